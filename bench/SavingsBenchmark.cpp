@@ -1,0 +1,49 @@
+// Time per project of the calculation and its eight display texts.
+#include "core/SavingsCalculator.h"
+#include "core/SavingsFormatter.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+ProjectRecord typicalProject() {
+    ProjectRecord record;
+    record.PowerUnits = "kW";
+    record.CurrancyUnits = "$";
+    record.EnergyRate = "0.12";
+    record.LoadPower = "55";
+    record.FlowControl = {4, "Fan - Outlet Damper"};
+    record.Operation = "250";
+    record.InverterCost = "7800";
+    record.UtilityRebate = "500";
+    record.HourEntry = {"0", "0", "0", "1.5", "3", "4.5", "6", "4.5", "2.5", "1.5", "0.5"};
+    record.TotalHours = "24";
+    return record;
+}
+
+PowerCurveTable outletDamperCurves() {
+    const double fanInverter[] = {4, 4.7, 5.4, 8, 12.9, 20.3, 30.4, 43.5, 59.8, 79.5, 102.9};
+    const double outletDamper[] = {37, 47, 55, 63, 71, 77, 83, 88, 93, 97, 100};
+    PowerCurveTable curves;
+    for (int k = 0; k < HourEntryCount; ++k)
+        curves[k] = {fanInverter[k], outletDamper[k]};
+    return curves;
+}
+
+void BM_CalculateAndFormat(benchmark::State& state) {
+    const ProjectRecord record = typicalProject();
+    const PowerCurveTable curves = outletDamperCurves();
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    for (auto _ : state) {
+        const SavingsResult result = CalculateSavings(record, curves);
+        SavingsTexts texts = FormatSavingsResult(result, record.CurrancyUnits, locale);
+        benchmark::DoNotOptimize(texts);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("one project: calculation and eight texts");
+}
+BENCHMARK(BM_CalculateAndFormat);
+
+} // namespace
+
+BENCHMARK_MAIN();
