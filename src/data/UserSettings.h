@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/TableCursor.h"
+
+#include <QString>
+#include <QStringList>
+
+// The three settings rows of User_Settings (column "Value"): language, power units,
+// currency symbol. Restored in three pieces at fixed points of the start-up, each going
+// on from where the previous one left the cursor, and saved all together at shutdown.
+namespace UserSettings {
+
+inline const QStringList PowerUnitEntries{QStringLiteral("kW"), QStringLiteral("Hp")};
+inline const QStringList CurrencyEntries{QStringLiteral("~"),      QStringLiteral("£"), QStringLiteral("$"),
+                                         QStringLiteral("\u20AC"), QStringLiteral("¥"), QStringLiteral("¤")};
+
+// Row 1, with the freshly opened cursor standing on it.
+QString restoreLanguage(TableCursor& settings);
+
+// MoveNext, then row 2; a value other than "kW" or "Hp" falls back to "kW".
+QString restorePowerUnits(TableCursor& settings);
+
+// MoveNext, then row 3 by the currency rule: every entry is compared, case-sensitively; the
+// stored value when one matched, "$" otherwise.
+QString restoreCurrency(TableCursor& settings, const QStringList& currencyEntries = CurrencyEntries);
+
+// MoveFirst, row 1, MoveNext, row 2, MoveNext, row 3, MoveFirst. Throws DatabaseError when
+// the file cannot be written (a read-only folder, a copy of the program holding a lock).
+void save(TableCursor& settings, const QString& language, const QString& powerUnits, const QString& currency);
+
+} // namespace UserSettings

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/common/UserDialogs.h"
+
+// The seam answered by the real Qt dialogs and the desktop services.
+class QtUserDialogs : public UserDialogs {
+public:
+    void warning(QWidget* parent, const QString& title, const QString& text) override;
+    QString saveFileName(QWidget* parent, const QStringList& filters) override;
+    QString openFileName(QWidget* parent, const QStringList& filters) override;
+    void openUrl(const QUrl& url) override;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class QUrl;
+
+// Every modal question the program asks, and every hand-over to the desktop, goes through
+// this seam, so that tests can answer it without a modal loop.
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    // A warning message box: exclamation icon, one OK button, the given title.
+    virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // File dialogs. `filters` are the choices in order ("Voltrix (*.VLX)", ...), the first
+    // preselected. The save dialog asks before overwriting. An empty result means cancelled.
+    virtual QString saveFileName(QWidget* parent, const QStringList& filters) = 0;
+    virtual QString openFileName(QWidget* parent, const QStringList& filters) = 0;
+
+    // Hands a web address to the desktop's default handler.
+    virtual void openUrl(const QUrl& url) = 0;
+};
