@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UnitLists.h"
 #include "data/TableCursor.h"
 
 #include <QString>
@@ -10,10 +11,6 @@
 // on from where the previous one left the cursor, and saved all together at shutdown.
 namespace UserSettings {
 
-inline const QStringList PowerUnitEntries{QStringLiteral("kW"), QStringLiteral("Hp")};
-inline const QStringList CurrencyEntries{QStringLiteral("~"),      QStringLiteral("£"), QStringLiteral("$"),
-                                         QStringLiteral("\u20AC"), QStringLiteral("¥"), QStringLiteral("¤")};
-
 // Row 1, with the freshly opened cursor standing on it.
 QString restoreLanguage(TableCursor& settings);
 
@@ -22,7 +19,7 @@ QString restorePowerUnits(TableCursor& settings);
 
 // MoveNext, then row 3 by the currency rule: every entry is compared, case-sensitively; the
 // stored value when one matched, "$" otherwise.
-QString restoreCurrency(TableCursor& settings, const QStringList& currencyEntries = CurrencyEntries);
+QString restoreCurrency(TableCursor& settings, const QStringList& currencyEntries = UnitLists::CurrencyEntries);
 
 // MoveFirst, row 1, MoveNext, row 2, MoveNext, row 3, MoveFirst. Throws DatabaseError when
 // the file cannot be written (a read-only folder, a copy of the program holding a lock).
