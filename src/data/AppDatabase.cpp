@@ -1,0 +1,74 @@
+#include "data/AppDatabase.h"
+
+#include "data/DatabaseError.h"
+#include "data/DatabasePassword.h"
+#include "data/Sqlite.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Long enough to wait out another copy of the program saving its settings, short enough
+// that a copy holding the file does not freeze the shutdown.
+constexpr int BusyTimeoutMilliseconds = 1000;
+
+void requireReadableFile(const QString& filePath) {
+    const QFileInfo file(filePath);
+    if (!file.exists())
+        throw DatabaseError(QStringLiteral("The database \"%1\" was not found.").arg(filePath));
+    if (!file.isFile() || !file.isReadable())
+        throw DatabaseError(QStringLiteral("The database \"%1\" cannot be read.").arg(filePath));
+}
+
+// SQLCipher accepts any key; a wrong one shows only on the first read of the file.
+void requireReadableWithKey(sqlite3* connection, const QString& filePath) {
+    const int result =
+        sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    if (result == SQLITE_NOTADB)
+        throw DatabaseError(
+            QStringLiteral(
+                "The database \"%1\" cannot be read: the password is wrong or the file is not a database.")
+                .arg(filePath));
+    if (result != SQLITE_OK)
+        throw DatabaseError(QStringLiteral("The database \"%1\" cannot be read: %2.")
+                                .arg(filePath, QString::fromUtf8(sqlite3_errmsg(connection))));
+}
+
+} // namespace
+
+AppDatabase::AppDatabase(const QString& filePath, const QString& password)
+    : m_filePath(QFileInfo(filePath).absoluteFilePath()) {
+    requireReadableFile(m_filePath);
+
+    sqlite3* raw = nullptr;
+    // An absolute path without SQLITE_OPEN_URI is always taken as a plain file name.
+    const int opened = sqlite3_open_v2(m_filePath.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    m_connection.reset(raw, sqlite3_close_v2);
+    if (opened != SQLITE_OK)
+        throw DatabaseError(
+            QStringLiteral("The database \"%1\" cannot be opened: %2.")
+                .arg(m_filePath, QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened))));
+
+    const QByteArray key = password.toUtf8();
+    if (sqlite3_key(raw, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
+        throw DatabaseError(
+            QStringLiteral("The database \"%1\" cannot be opened with its password.").arg(m_filePath));
+    sqlite3_busy_timeout(raw, BusyTimeoutMilliseconds);
+    requireReadableWithKey(raw, m_filePath);
+}
+
+AppDatabase::~AppDatabase() = default;
+
+std::unique_ptr<AppDatabase> AppDatabase::openInFolder(const QString& programFolder) {
+    const QString filePath = programFolder + QLatin1Char('/') + FileName;
+    // A missing database is the more useful report when the password setting is missing too.
+    requireReadableFile(filePath);
+    return std::make_unique<AppDatabase>(filePath, databasePassword(programFolder));
+}
+
+TableCursor AppDatabase::OpenTable(const QString& table, bool shared) {
+    // SQLite lets other connections read while the file is open; the plain and the shared
+    // modes of the original data sources are the same here.
+    Q_UNUSED(shared);
+    return TableCursor(m_connection, m_filePath, table);
+}

@@ -1,0 +1,4 @@
+#include "data/DatabaseError.h"
+
+DatabaseError::DatabaseError(const QString& message)
+    : std::runtime_error(message.toStdString()), m_message(message) {}

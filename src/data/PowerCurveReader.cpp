@@ -1,0 +1,30 @@
+#include "data/PowerCurveReader.h"
+
+#include "core/LeadingNumber.h"
+#include "data/DatabaseError.h"
+#include "data/RowCountCheck.h"
+
+namespace {
+
+void requireColumn(const TableCursor& curves, const QString& column) {
+    if (!curves.hasColumn(column))
+        throw DatabaseError(
+            QStringLiteral("The table \"%1\" has no power curve \"%2\".").arg(curves.tableName(), column));
+}
+
+} // namespace
+
+PowerCurveTable readPowerCurveTable(TableCursor& curves, const PowerCurveColumnChoice& choice) {
+    requireColumn(curves, choice.driveColumn());
+    requireColumn(curves, choice.methodColumn());
+    requireRows(curves, static_cast<int>(PowerCurveTable().size()));
+
+    PowerCurveTable table;
+    curves.MoveFirst();
+    for (PowerCurveRow& row : table) {
+        row.DriveCurveValue = leadingNumber(curves.GetField(choice.driveColumn()));
+        row.AltCurveValue = leadingNumber(curves.GetField(choice.methodColumn()));
+        curves.MoveNext();
+    }
+    return table;
+}

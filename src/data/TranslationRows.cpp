@@ -1,0 +1,20 @@
+#include "data/TranslationRows.h"
+
+#include "data/DatabaseError.h"
+#include "data/RowCountCheck.h"
+
+TranslationTexts readTranslationRows(TableCursor& translation, const QString& language) {
+    if (!translation.hasColumn(language))
+        throw DatabaseError(QStringLiteral("The language \"%1\" has no column in the table \"%2\".")
+                                .arg(language, translation.tableName()));
+    requireRows(translation, TranslationRowCount);
+
+    TranslationTexts texts;
+    translation.MoveFirst();
+    for (int row = 0; row < TranslationRowCount; ++row) {
+        if (row > 0)
+            translation.MoveNext();
+        texts[row] = translation.GetField(language);
+    }
+    return texts;
+}

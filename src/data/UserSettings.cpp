@@ -1,0 +1,52 @@
+#include "data/UserSettings.h"
+
+#include "data/RowCountCheck.h"
+
+namespace UserSettings {
+
+namespace {
+
+const QString ValueColumn = QStringLiteral("Value");
+constexpr int SettingsRowCount = 3;
+const QString FallbackCurrency = QStringLiteral("$");
+
+} // namespace
+
+QString restoreLanguage(TableCursor& settings) {
+    requireRows(settings, SettingsRowCount);
+    return settings.GetField(ValueColumn);
+}
+
+QString restorePowerUnits(TableCursor& settings) {
+    requireRows(settings, SettingsRowCount);
+    settings.MoveNext();
+    const QString stored = settings.GetField(ValueColumn);
+    // The list accepts only its own entries; anything else would leave no unit chosen.
+    return UnitLists::PowerUnitEntries.contains(stored) ? stored : UnitLists::PowerUnitEntries.first();
+}
+
+QString restoreCurrency(TableCursor& settings, const QStringList& currencyEntries) {
+    requireRows(settings, SettingsRowCount);
+    settings.MoveNext();
+    const QString stored = settings.GetField(ValueColumn);
+    bool listed = false;
+    for (const QString& entry : currencyEntries)
+        if (entry == stored)
+            listed = true;
+    return listed ? stored : FallbackCurrency;
+}
+
+void save(TableCursor& settings, const QString& language, const QString& powerUnits,
+          const QString& currency) {
+    requireRows(settings, SettingsRowCount);
+    settings.MoveFirst();
+    settings.SetField(ValueColumn, language);
+    settings.MoveNext();
+    settings.SetField(ValueColumn, powerUnits);
+    settings.MoveNext();
+    settings.SetField(ValueColumn, currency);
+    // The last row reaches the file only with this move.
+    settings.MoveFirst();
+}
+
+} // namespace UserSettings
