@@ -1,0 +1,99 @@
+#include "files/ProjectFileReader.h"
+
+#include "files/ProjectFieldStream.h"
+#include "files/ProjectFileError.h"
+#include "files/ProjectFileLayout.h"
+
+#include <QFile>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+using namespace ProjectFileLayout;
+
+namespace {
+
+// The method index as a number: a bare or quoted decimal number ("4", "-1", "4.0") whose
+// value is whole and fits an int. Anything else is not an index.
+std::optional<int> wholeNumber(QStringView text) {
+    const QString trimmed = text.trimmed().toString();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    std::string digits = trimmed.toStdString();
+    if (digits.front() == '+')
+        digits.erase(0, 1);
+    if (digits.empty() || digits.find_first_not_of("-0123456789.") != std::string::npos)
+        return std::nullopt;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    if (value != std::trunc(value) || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+ProjectRecord ProjectFileReader::load(const QString& filePath) const {
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ProjectFileError(ProjectFileError::Kind::Unreadable, filePath, {},
+                               QStringLiteral("Cannot open \"%1\": %2").arg(filePath, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw ProjectFileError(ProjectFileError::Kind::Unreadable, filePath, {},
+                               QStringLiteral("Cannot read \"%1\": %2").arg(filePath, file.errorString()));
+    return parse(bytes, filePath);
+}
+
+ProjectRecord ProjectFileReader::parse(QByteArrayView bytes, const QString& filePath) const {
+    const QString text = m_codec.decode(bytes);
+    ProjectFieldStream stream(text);
+    std::array<ProjectFileField, FieldCount> fields;
+    for (int n = 0; n < FieldCount; ++n) {
+        std::optional<ProjectFileField> field = stream.next();
+        if (!field)
+            throw ProjectFileError(
+                ProjectFileError::Kind::TooFewFields, filePath, {},
+                QStringLiteral("Cannot load \"%1\": it holds only %2 of the %3 fields of a "
+                               "project file (it ends on line %4).")
+                    .arg(filePath, QString::number(n), QString::number(FieldCount),
+                         QString::number(stream.line())));
+        fields[n] = std::move(*field);
+    }
+
+    // Field numbers count from 1, keys included; value(n) is the n-th field's text.
+    const auto value = [&](int number) -> QString& { return fields[number - 1].text; };
+
+    const ProjectFileField& indexField = fields[MethodIndexField - 1];
+    const std::optional<int> methodIndex = wholeNumber(indexField.text);
+    if (!methodIndex)
+        throw ProjectFileError(
+            ProjectFileError::Kind::BadMethodIndex, filePath, FlowControlLabel,
+            QStringLiteral("Cannot load \"%1\": the method index stored with ").arg(filePath),
+            QStringLiteral(" (field %1, line %2) is \"%3\", not a whole number.")
+                .arg(QString::number(MethodIndexField), QString::number(indexField.line), indexField.text));
+
+    ProjectRecord record;
+    record.ProjectName = std::move(value(2));
+    record.ProjectEngineer = std::move(value(4));
+    record.ProjectDate = std::move(value(6));
+    record.PowerUnits = std::move(value(PowerUnitsField));
+    record.CurrancyUnits = std::move(value(CurrencyField));
+    record.EnergyRate = std::move(value(12));
+    record.LoadPower = std::move(value(14));
+    record.FlowControl = {*methodIndex, std::move(value(16))};
+    record.Operation = std::move(value(19));
+    record.InverterCost = std::move(value(21));
+    record.UtilityRebate = std::move(value(23));
+    for (int i = 0; i < HourEntryCount; ++i)
+        record.HourEntry[i] = std::move(value(25 + i));
+    record.TotalHours = std::move(value(FieldCount));
+    return record;
+}

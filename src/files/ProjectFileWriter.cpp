@@ -1,0 +1,107 @@
+#include "files/ProjectFileWriter.h"
+
+#include "files/ProjectFileError.h"
+#include "files/ProjectFileLayout.h"
+
+#include <QSaveFile>
+
+using namespace ProjectFileLayout;
+
+namespace {
+
+// One line of the file as it is built: the quoted key, then the values.
+class FileLine {
+  public:
+    FileLine(const Windows1252Codec& codec, const QString& filePath, const QString& label)
+        : m_codec(codec), m_filePath(filePath) {
+        m_bytes += '"';
+        m_bytes += key(label).toLatin1();
+        m_bytes += '"';
+    }
+
+    FileLine& text(const QString& fieldLabel, const QString& value) {
+        if (value.contains(u'"'))
+            throw refused(fieldLabel,
+                          QStringLiteral(" holds a double quote (\"), which a project file cannot store."));
+        const std::optional<QByteArray> encoded = m_codec.encode(value);
+        if (!encoded)
+            throw refused(fieldLabel,
+                          QStringLiteral(" holds a character that a project file (Windows-1252) cannot "
+                                         "store."));
+        m_bytes += ",\"";
+        m_bytes += *encoded;
+        m_bytes += '"';
+        return *this;
+    }
+
+    FileLine& number(int value) {
+        m_bytes += ',';
+        m_bytes += QByteArray::number(value);
+        return *this;
+    }
+
+    QByteArray end() { return m_bytes + "\r\n"; }
+
+  private:
+    ProjectFileError refused(const QString& fieldLabel, const QString& reason) const {
+        return ProjectFileError(ProjectFileError::Kind::Unstorable, m_filePath, fieldLabel,
+                                QStringLiteral("Cannot save \"%1\": the field ").arg(m_filePath), reason);
+    }
+
+    const Windows1252Codec& m_codec;
+    const QString& m_filePath;
+    QByteArray m_bytes;
+};
+
+} // namespace
+
+QByteArray ProjectFileWriter::bytes(const ProjectRecord& record, const QString& filePath) const {
+    const auto line = [&](const QString& label) { return FileLine(m_codec, filePath, label); };
+    const auto textLine = [&](const QString& label, const QString& value) {
+        return line(label).text(label, value).end();
+    };
+
+    QByteArray file;
+    file += textLine(ProjectNameLabel, record.ProjectName);
+    file += textLine(ProjectEngineerLabel, record.ProjectEngineer);
+    file += textLine(ProjectDateLabel, record.ProjectDate);
+    file += textLine(PowerUnitsLabel, record.PowerUnits);
+    file += textLine(CurrencyLabel, record.CurrancyUnits);
+    file += textLine(EnergyRateLabel, record.EnergyRate);
+    file += textLine(LoadPowerLabel, record.LoadPower);
+    file += line(FlowControlLabel)
+                .text(FlowControlLabel, record.FlowControl.text)
+                .number(record.FlowControl.index)
+                .end();
+    file += textLine(OperationLabel, record.Operation);
+    file += textLine(InverterCostLabel, record.InverterCost);
+    file += textLine(UtilityRebateLabel, record.UtilityRebate);
+    FileLine hours = line(FlowLabel);
+    for (int i = 0; i < HourEntryCount; ++i)
+        hours.text(hourEntryLabel(i), record.HourEntry[i]);
+    file += hours.end();
+    file += textLine(TotalHoursLabel, record.TotalHours);
+    return file;
+}
+
+void ProjectFileWriter::save(const QString& filePath, const ProjectRecord& record) const {
+    const QByteArray content = bytes(record, filePath);
+
+    const auto unwritable = [&](const QString& reason) {
+        return ProjectFileError(ProjectFileError::Kind::Unwritable, filePath, {},
+                                QStringLiteral("Cannot save \"%1\": %2").arg(filePath, reason));
+    };
+    if (filePath.isEmpty())
+        throw unwritable(QStringLiteral("no file name was given."));
+
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        throw unwritable(file.errorString());
+    if (file.write(content) != content.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw unwritable(reason);
+    }
+    if (!file.commit())
+        throw unwritable(file.errorString());
+}

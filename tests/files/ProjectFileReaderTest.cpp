@@ -1,0 +1,329 @@
+#include "files/ProjectFileReader.h"
+#include "core/FlowControlMethod.h"
+#include "core/UnitLists.h"
+#include "files/ProjectFileError.h"
+#include "files/ProjectFileWriter.h"
+#include "files/ProjectLoadRules.h"
+
+#include "files/SampleProjects.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ProjectRecord)
+
+namespace {
+
+const ProjectLoadRules::MethodNames EnglishMethods{
+    QStringLiteral("Fan - Hydraulic Coupling"),  QStringLiteral("Fan - Blade Pitch"),
+    QStringLiteral("Fan - Inlet Vane"),          QStringLiteral("Fan - Outlet Damper"),
+    QStringLiteral("Pump - Cyclic Valve"),       QStringLiteral("Pump - Throttling"),
+    QStringLiteral("Pump - Recirculation Valve")};
+
+// The fixture's content with the given line ends and separators, for layouts other than the saved one.
+const QList<QByteArray> FixtureLines{
+    R"("LblProjectName     : ","Kiln fan 2, )"
+    "\xA3"
+    R"( budget")",
+    R"("LblProjectEngineer : ","J. M)"
+    "\xFC"
+    R"(ller")",
+    R"("LblProjectDate     : ","12/03/2024")",
+    R"("LblPowerUnits      : ","kW")",
+    R"("LblCurrancyUnits   : ",")"
+    "\x80"
+    R"(")",
+    R"("LblEnergyRate      : ","0,12")",
+    R"("LblLoadPower       : ","10")",
+    R"("LblFlowControl     : ","Fan - Inlet Vane",3)",
+    R"("LblOperation       : ","250")",
+    R"("LblInverterCost    : ","2000")",
+    R"("LblUtilityRebate   : ","")",
+    R"("LblFlow            : ","0","0","0","0","0","24","0","0","0","0","")",
+    R"("LblTotalHours      : ","24")",
+};
+
+ProjectRecord parsed(const QByteArray& bytes) {
+    return ProjectFileReader().parse(bytes, QStringLiteral("p.VLX"));
+}
+
+// The fixture with line 8's method index field replaced.
+QByteArray withMethodIndex(const QByteArray& indexField) {
+    QList<QByteArray> lines = FixtureLines;
+    lines[7] = R"("LblFlowControl     : ","Fan - Inlet Vane",)" + indexField;
+    return lines.join("\r\n") + "\r\n";
+}
+
+} // namespace
+
+class ProjectFileReaderTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void loadsTheFixture() {
+        QVERIFY(QFile::exists(filesFixture(QStringLiteral("kiln-fan.VLX"))));
+        const ProjectRecord record = ProjectFileReader().load(filesFixture(QStringLiteral("kiln-fan.VLX")));
+        compareRecords(record, kilnFanProject());
+    }
+
+    void roundTripsAProject_data() {
+        QTest::addColumn<ProjectRecord>("project");
+        QTest::newRow("full kilowatt project") << kilnFanProject();
+        QTest::newRow("fresh screen") << ProjectRecord();
+
+        ProjectRecord pump = kilnFanProject();
+        pump.ProjectName = QStringLiteral(" leading, and trailing blanks ");
+        pump.ProjectEngineer = QStringLiteral("a,b,,c");
+        pump.PowerUnits = QStringLiteral("Hp");
+        pump.CurrancyUnits = QStringLiteral("\u00A4");
+        pump.FlowControl = {7, QStringLiteral("Pompe - vanne de recirculation")};
+        pump.HourEntry = {"1.5", "", "2", "0", "3", "4", "5", "6", "2.5", "0", "0"};
+        pump.TotalHours = QStringLiteral("23.5");
+        QTest::newRow("horsepower, pump, commas and blanks") << pump;
+
+        ProjectRecord odd = kilnFanProject();
+        odd.ProjectName = QStringLiteral("undefined \u0081\u008D\u008F\u0090\u009D bytes");
+        odd.FlowControl = {0, FlowControlMethod::BlankEntry};
+        QTest::newRow("bytes Windows-1252 leaves undefined") << odd;
+    }
+
+    void roundTripsAProject() {
+        QFETCH(ProjectRecord, project);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.VLX"));
+        ProjectFileWriter().save(path, project);
+        compareRecords(ProjectFileReader().load(path), project);
+    }
+
+    void loadsAFreshProjectWithTheBlankMethod() {
+        const ProjectRecord stored =
+            parsed(ProjectFileWriter().bytes(ProjectRecord(), QStringLiteral("p.VLX")));
+        QCOMPARE(stored.FlowControl.index, -1);
+        QCOMPARE(stored.FlowControl.text, QString());
+
+        ProjectRecord fresh = stored;
+        fresh.PowerUnits = QStringLiteral("kW");
+        fresh.CurrancyUnits = QStringLiteral("$");
+        const ProjectRecord loaded =
+            ProjectLoadRules::recordAsLoaded(fresh, EnglishMethods, QStringLiteral("p.VLX"));
+        QCOMPARE(loaded.FlowControl.index, 0);
+        QCOMPARE(loaded.FlowControl.text, FlowControlMethod::BlankEntry);
+        QCOMPARE(loaded.HourEntry, ProjectRecord().HourEntry);
+        QCOMPARE(loaded.TotalHours, QString());
+    }
+
+    void readsTheFieldsWhateverTheLineStructure_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("all 37 fields on one line") << FixtureLines.join(",") + "\r\n";
+        QTest::newRow("one line, no line end") << FixtureLines.join(",");
+        QTest::newRow("line feeds only") << FixtureLines.join("\n");
+        QTest::newRow("blank lines between") << FixtureLines.join("\r\n\r\n\r\n");
+        QTest::newRow("blanks before fields") << FixtureLines.join("\r\n  \t").replace(",\"", ", \t\"");
+
+        QList<QByteArray> otherKeys = FixtureLines;
+        for (QByteArray& line : otherKeys)
+            line.replace(0, line.indexOf("\","), "\"whatever the key says, it is skipped");
+        QTest::newRow("other keys") << otherKeys.join("\r\n");
+
+        QList<QByteArray> bareKeys = FixtureLines;
+        for (QByteArray& line : bareKeys)
+            line.replace(0, line.indexOf("\",") + 1, "12.5");
+        QTest::newRow("bare numbers as keys") << bareKeys.join("\r\n");
+
+        QList<QByteArray> afterQuote = FixtureLines;
+        afterQuote[2].append(" trailing text after the quote");
+        QTest::newRow("text after a closing quote is passed over") << afterQuote.join("\r\n");
+    }
+
+    void readsTheFieldsWhateverTheLineStructure() {
+        QFETCH(QByteArray, bytes);
+        compareRecords(parsed(bytes), kilnFanProject());
+    }
+
+    void takesBareValuesAsTheyStand() {
+        QList<QByteArray> lines = FixtureLines;
+        lines[5] = R"("LblEnergyRate      : ",  0.125  )";
+        lines[12] = R"("LblTotalHours      : ",24)";
+        const ProjectRecord record = parsed(lines.join("\r\n"));
+        QCOMPARE(record.EnergyRate, QStringLiteral("0.125"));
+        QCOMPARE(record.TotalHours, QStringLiteral("24"));
+    }
+
+    void reportsAFileThatEndsEarly_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("fieldsFound");
+        QTest::addColumn<int>("lastLine");
+        QTest::newRow("ends after line 12") << FixtureLines.mid(0, 12).join("\r\n") + "\r\n" << 35 << 13;
+        QTest::newRow("line 13 holds only its key")
+            << FixtureLines.mid(0, 12).join("\r\n") + "\r\n\"LblTotalHours      : \"\r\n"
+            << 36 << 14;
+        QTest::newRow("empty file") << QByteArray() << 0 << 1;
+        QTest::newRow("quote never closed")
+            << QByteArray("\"LblProjectName     : \",\"open text\r\n\r\n") << 2 << 3;
+    }
+
+    void reportsAFileThatEndsEarly() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, fieldsFound);
+        QFETCH(int, lastLine);
+        try {
+            ProjectFileReader().parse(bytes, QStringLiteral("/data/short.VLX"));
+            QFAIL("a short file loaded");
+        } catch (const ProjectFileError& error) {
+            QCOMPARE(error.kind(), ProjectFileError::Kind::TooFewFields);
+            QCOMPARE(error.message(),
+                     QStringLiteral("Cannot load \"/data/short.VLX\": it holds only %1 of the 37 "
+                                    "fields of a project file (it ends on line %2).")
+                         .arg(fieldsFound)
+                         .arg(lastLine));
+        }
+    }
+
+    void readsTheMethodIndex_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("none selected") << QByteArray("-1") << -1 << 0;
+        QTest::newRow("blank entry") << QByteArray("0") << 0 << 0;
+        QTest::newRow("first fan method") << QByteArray("1") << 1 << 1;
+        QTest::newRow("last fan method") << QByteArray("4") << 4 << 4;
+        QTest::newRow("first pump method") << QByteArray("5") << 5 << 5;
+        QTest::newRow("recirculation valve") << QByteArray("7") << 7 << 7;
+        QTest::newRow("beyond the list") << QByteArray("8") << 8 << 0;
+        QTest::newRow("far below") << QByteArray("-32768") << -32768 << 0;
+        QTest::newRow("blanks around") << QByteArray("  6  ") << 6 << 6;
+        QTest::newRow("quoted") << QByteArray("\"6\"") << 6 << 6;
+        QTest::newRow("whole with a point") << QByteArray("2.0") << 2 << 2;
+    }
+
+    void readsTheMethodIndex() {
+        QFETCH(QByteArray, field);
+        QFETCH(int, index);
+        QFETCH(int, entry);
+        const ProjectRecord stored = parsed(withMethodIndex(field));
+        QCOMPARE(stored.FlowControl.index, index);
+        QCOMPARE(stored.FlowControl.text, QStringLiteral("Fan - Inlet Vane"));
+        QCOMPARE(stored.TotalHours, QStringLiteral("24"));
+
+        const ProjectRecord loaded =
+            ProjectLoadRules::recordAsLoaded(stored, EnglishMethods, QStringLiteral("p"));
+        QCOMPARE(loaded.FlowControl.index, entry);
+        QCOMPARE(loaded.FlowControl.text,
+                 entry == 0 ? FlowControlMethod::BlankEntry : FlowControlMethod::methodColumn(entry));
+    }
+
+    void refusesAMethodIndexThatIsNotAWholeNumber_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("word") << QByteArray("four");
+        QTest::newRow("fraction") << QByteArray("4.5");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("quoted word") << QByteArray("\"Fan\"");
+        QTest::newRow("number with a tail") << QByteArray("4x");
+        QTest::newRow("too large") << QByteArray("99999999999");
+    }
+
+    void refusesAMethodIndexThatIsNotAWholeNumber() {
+        QFETCH(QByteArray, field);
+        try {
+            parsed(withMethodIndex(field));
+            QFAIL("the index was taken");
+        } catch (const ProjectFileError& error) {
+            QCOMPARE(error.kind(), ProjectFileError::Kind::BadMethodIndex);
+            QCOMPARE(error.fieldLabel(), QStringLiteral("LblFlowControl"));
+            QVERIFY2(error.message().startsWith(
+                         QStringLiteral("Cannot load \"p.VLX\": the method index stored with "
+                                        "LblFlowControl (field 17, line 8) is")),
+                     qPrintable(error.message()));
+        }
+    }
+
+    void reportsAFileThatCannotBeRead_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << QStringLiteral("missing.VLX");
+        QTest::newRow("a folder") << QStringLiteral("folder.VLX");
+    }
+
+    void reportsAFileThatCannotBeRead() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.VLX")));
+        const QString path = dir.filePath(name);
+        try {
+            ProjectFileReader().load(path);
+            QFAIL("nothing was reported");
+        } catch (const ProjectFileError& error) {
+            QCOMPARE(error.kind(), ProjectFileError::Kind::Unreadable);
+            QVERIFY2(error.message().contains(path), qPrintable(error.message()));
+        }
+    }
+
+    void refusesUnitsThatAreNotListEntries_data() {
+        QTest::addColumn<QString>("powerUnits");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("lower-case unit") << "kw"
+                                         << "$"
+                                         << "LblPowerUnits";
+        QTest::newRow("empty unit") << ""
+                                    << "$"
+                                    << "LblPowerUnits";
+        QTest::newRow("unit with a blank") << "Hp "
+                                           << "$"
+                                           << "LblPowerUnits";
+        QTest::newRow("unit is checked first") << "W"
+                                               << "EUR"
+                                               << "LblPowerUnits";
+        QTest::newRow("currency code") << "kW"
+                                       << "EUR"
+                                       << "LblCurrancyUnits";
+        QTest::newRow("empty currency") << "Hp"
+                                        << ""
+                                        << "LblCurrancyUnits";
+        QTest::newRow("currency with a blank") << "kW"
+                                               << " \u20AC"
+                                               << "LblCurrancyUnits";
+    }
+
+    void refusesUnitsThatAreNotListEntries() {
+        QFETCH(QString, powerUnits);
+        QFETCH(QString, currency);
+        QFETCH(QString, label);
+        ProjectRecord stored = kilnFanProject();
+        stored.PowerUnits = powerUnits;
+        stored.CurrancyUnits = currency;
+        try {
+            ProjectLoadRules::recordAsLoaded(stored, EnglishMethods, QStringLiteral("p.VLX"));
+            QFAIL("the units were taken");
+        } catch (const ProjectFileError& error) {
+            QCOMPARE(error.kind(), ProjectFileError::Kind::UnlistedValue);
+            QCOMPARE(error.fieldLabel(), label);
+            QVERIFY2(error.message().contains(QStringLiteral("p.VLX")), qPrintable(error.message()));
+        }
+    }
+
+    void acceptsEveryListEntry() {
+        ProjectRecord stored = kilnFanProject();
+        for (const QString& unit : {QStringLiteral("kW"), QStringLiteral("Hp")}) {
+            for (const QString& currency : UnitLists::CurrencyEntries) {
+                stored.PowerUnits = unit;
+                stored.CurrancyUnits = currency;
+                const ProjectRecord loaded = ProjectLoadRules::recordAsLoaded(stored, EnglishMethods, "p");
+                QCOMPARE(loaded.PowerUnits, unit);
+                QCOMPARE(loaded.CurrancyUnits, currency);
+            }
+        }
+    }
+
+    void showsEmptyHourEntriesAsZeroAndKeepsTheTotal() {
+        ProjectRecord stored = kilnFanProject();
+        stored.HourEntry = {"", "3", "", "0", "", "", "", "", "", "", ""};
+        stored.TotalHours = QStringLiteral("17.5");
+        const ProjectRecord loaded = ProjectLoadRules::recordAsLoaded(stored, EnglishMethods, "p");
+        QCOMPARE(loaded.HourEntry, (std::array<QString, HourEntryCount>{"0", "3", "0", "0", "0", "0", "0",
+                                                                        "0", "0", "0", "0"}));
+        QCOMPARE(loaded.TotalHours, QStringLiteral("17.5"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProjectFileReaderTest)
+#include "ProjectFileReaderTest.moc"
