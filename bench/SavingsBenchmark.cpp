@@ -44,6 +44,25 @@ void BM_CalculateAndFormat(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateAndFormat);
 
+void BM_CalculateOnly(benchmark::State& state) {
+    const ProjectRecord record = typicalProject();
+    const PowerCurveTable curves = outletDamperCurves();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalculateSavings(record, curves));
+}
+BENCHMARK(BM_CalculateOnly);
+
+void BM_FormatOnly(benchmark::State& state) {
+    const ProjectRecord record = typicalProject();
+    const SavingsResult result = CalculateSavings(record, outletDamperCurves());
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    for (auto _ : state) {
+        SavingsTexts texts = FormatSavingsResult(result, record.CurrancyUnits, locale);
+        benchmark::DoNotOptimize(texts);
+    }
+}
+BENCHMARK(BM_FormatOnly);
+
 } // namespace
 
 BENCHMARK_MAIN();

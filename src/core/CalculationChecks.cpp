@@ -5,7 +5,9 @@
 
 namespace {
 
-bool emptyOrZero(const QString& text) { return text.isEmpty() || text == u"0"; }
+bool emptyOrZero(const QString& text) {
+    return text.isEmpty() || text == u"0";
+}
 
 FailedCheck failed(int number, const QString& caption, const char* suffix, const char* focusControl) {
     return {number, QStringLiteral("! ") + caption + QLatin1String(suffix), QLatin1String(focusControl)};
@@ -13,7 +15,8 @@ FailedCheck failed(int number, const QString& caption, const char* suffix, const
 
 } // namespace
 
-std::optional<FailedCheck> runCalculationChecks(const ProjectRecord& record, const CalculationCaptions& captions) {
+std::optional<FailedCheck> runCalculationChecks(const ProjectRecord& record,
+                                                const CalculationCaptions& captions) {
     if (emptyOrZero(record.EnergyRate))
         return failed(1, captions.energyRate, " = 0", "TxtEnergyRate");
     if (emptyOrZero(record.LoadPower))

@@ -25,4 +25,5 @@ struct FailedCheck {
 // The six checks made before a calculation, in order; the first that fails is returned.
 // Each compares the field's text itself, untrimmed ("0.0" passes the zero test), except
 // the last, which compares the value of the total with 24.
-std::optional<FailedCheck> runCalculationChecks(const ProjectRecord& record, const CalculationCaptions& captions);
+std::optional<FailedCheck> runCalculationChecks(const ProjectRecord& record,
+                                                const CalculationCaptions& captions);

@@ -20,7 +20,9 @@ QString totalText(const HourTexts& entries) {
     return total;
 }
 
-bool totalMatchesFullDay(QStringView text) { return leadingNumber(text) == FullDay; }
+bool totalMatchesFullDay(QStringView text) {
+    return leadingNumber(text) == FullDay;
+}
 
 QString textOnFocus(QStringView entryText) {
     return leadingNumber(entryText) == 0.0 ? QString() : entryText.toString();

@@ -2,7 +2,40 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
+
+namespace {
+
+// A mantissa below 2^53 divided by an exact power of ten is correctly rounded, which is
+// what a full decimal conversion gives, at a fraction of its cost.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t ExactMantissaLimit = std::uint64_t(1) << 53;
+constexpr int MaxExactFractionDigits = 22;
+
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The slow path for long numbers: a full conversion of the collected digits.
+double convert(QStringView number, bool integerPartNonZero) {
+    std::string digits;
+    digits.reserve(static_cast<std::size_t>(number.size()) + 1);
+    if (number.front() == u'.')
+        digits += '0';
+    for (const QChar c : number)
+        digits += static_cast<char>(c.unicode());
+    if (digits.back() == '.')
+        digits.pop_back();
+    double value = 0.0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        return integerPartNonZero ? HUGE_VAL : 0.0;
+    return value;
+}
+
+} // namespace
 
 double leadingNumber(QStringView text) {
     qsizetype pos = 0;
@@ -10,38 +43,34 @@ double leadingNumber(QStringView text) {
     while (pos < size && (text[pos] == u' ' || text[pos] == u'\t'))
         ++pos;
 
-    // Collect the number as plain ASCII, normalised so that from_chars takes it whole:
-    // a leading "." gets a "0" in front, a trailing "." is dropped.
-    std::string digits;
+    const qsizetype start = pos;
     bool seenPoint = false;
     bool seenDigit = false;
-    bool nonZeroBeforePoint = false;
+    bool integerPartNonZero = false;
+    int significantDigits = 0;
+    int fractionDigits = 0;
+    std::uint64_t mantissa = 0;
     for (; pos < size; ++pos) {
         const char16_t c = text[pos].unicode();
-        if (c >= u'0' && c <= u'9') {
-            if (digits.empty() && seenPoint)
-                digits += "0.";
-            digits += static_cast<char>(c);
+        if (isDigit(c)) {
             seenDigit = true;
             if (!seenPoint && c != u'0')
-                nonZeroBeforePoint = true;
+                integerPartNonZero = true;
+            if (mantissa != 0 || c != u'0')
+                ++significantDigits;
+            if (significantDigits <= 19)
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - u'0');
+            if (seenPoint)
+                ++fractionDigits;
         } else if (c == u'.' && !seenPoint) {
             seenPoint = true;
-            if (!digits.empty())
-                digits += '.';
         } else {
             break;
         }
     }
     if (!seenDigit)
         return 0.0;
-    if (digits.back() == '.')
-        digits.pop_back();
-
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range)
-        return nonZeroBeforePoint ? HUGE_VAL : 0.0;
-    return value;
+    if (significantDigits <= 19 && mantissa <= ExactMantissaLimit && fractionDigits <= MaxExactFractionDigits)
+        return static_cast<double>(mantissa) / ExactPowersOfTen[fractionDigits];
+    return convert(text.sliced(start, pos - start), integerPartNonZero);
 }

@@ -5,7 +5,9 @@
 
 #include <limits>
 
-float powerUnitFactor(QStringView powerUnits) { return powerUnits == u"Hp" ? 0.7457f : 1.0f; }
+float powerUnitFactor(QStringView powerUnits) {
+    return powerUnits == u"Hp" ? 0.7457f : 1.0f;
+}
 
 QString rateText(const QString& energyRate) {
     QString text = energyRate;
@@ -15,7 +17,9 @@ QString rateText(const QString& energyRate) {
     return text;
 }
 
-double heldValue(double money) { return DecimalText::roundToSignificantDigits(money, 15); }
+double heldValue(double money) {
+    return DecimalText::roundToSignificantDigits(money, 15);
+}
 
 namespace {
 
@@ -51,9 +55,11 @@ SavingsResult CalculateSavings(const ProjectRecord& record, const PowerCurveTabl
     const double days = leadingNumber(record.Operation);
     result.DriveDailyCost = rate * driveEnergy;
     result.AltDailyCost = static_cast<double>(altEnergy) * rate;
-    result.DriveYearlyCost = heldValue(result.DriveDailyCost) * days;
-    result.AltYearlyCost = heldValue(result.AltDailyCost) * days;
-    result.DailySaving = heldValue(result.AltDailyCost) - heldValue(result.DriveDailyCost);
+    const double heldDriveDaily = heldValue(result.DriveDailyCost);
+    const double heldAltDaily = heldValue(result.AltDailyCost);
+    result.DriveYearlyCost = heldDriveDaily * days;
+    result.AltYearlyCost = heldAltDaily * days;
+    result.DailySaving = heldAltDaily - heldDriveDaily;
     result.YearlySaving = heldValue(result.AltYearlyCost) - heldValue(result.DriveYearlyCost);
 
     const double netCost = leadingNumber(record.InverterCost) - leadingNumber(record.UtilityRebate);

@@ -1,7 +1,10 @@
 #include "core/SavingsFormatter.h"
 
+#include "core/MoneyNumberFormat.h"
 #include "core/SavingsCalculator.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -13,7 +16,11 @@ QString moneyText(double figure, const QString& currency, const QLocale& locale,
     const double held = heldValue(figure);
     if (!std::isfinite(held))
         return ErrorText;
-    const QString text = currency + u' ' + locale.toString(held == 0.0 ? 0.0 : held, 'f', 2);
+    QString text;
+    text.reserve(limit + 8);
+    text += currency;
+    text += u' ';
+    text += MoneyNumberFormat::forLocale(locale).twoDecimals(held == 0.0 ? 0.0 : held);
     return text.size() > limit ? ErrorText : text;
 }
 
@@ -22,13 +29,27 @@ QString paybackText(double figure, const QLocale& locale) {
         return NotApplicableText;
     if (!std::isfinite(figure))
         return ErrorText;
-    QLocale plain = locale;
-    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
-    const QString text = plain.toString(figure == 0.0 ? 0.0 : figure, 'f', QLocale::FloatingPointShortest);
+    QString text;
+    if (locale.zeroDigit() == u'0') {
+        // The shortest round-trip digits need no rounding, only the regional decimal separator.
+        std::array<char, 400> buffer{};
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                       figure == 0.0 ? 0.0 : figure, std::chars_format::fixed)
+                             .ptr;
+        text = QString::fromLatin1(buffer.data(), end - buffer.data());
+        const qsizetype point = text.indexOf(u'.');
+        if (point >= 0)
+            text.replace(point, 1, locale.decimalPoint());
+    } else {
+        QLocale plain = locale;
+        plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+        text = plain.toString(figure == 0.0 ? 0.0 : figure, 'f', QLocale::FloatingPointShortest);
+    }
     return text.size() > PaybackTextLimit ? ErrorText : text;
 }
 
-SavingsTexts FormatSavingsResult(const SavingsResult& result, const QString& currency, const QLocale& locale) {
+SavingsTexts FormatSavingsResult(const SavingsResult& result, const QString& currency,
+                                 const QLocale& locale) {
     SavingsTexts texts;
     texts.DriveDailyCost = moneyText(result.DriveDailyCost, currency, locale, DailyCostTextLimit);
     texts.AltDailyCost = moneyText(result.AltDailyCost, currency, locale, DailyCostTextLimit);

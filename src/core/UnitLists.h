@@ -10,7 +10,8 @@ namespace UnitLists {
 inline const QStringList PowerUnitEntries{QStringLiteral("kW"), QStringLiteral("Hp")};
 
 // In Windows-1252 these are the single bytes 0x7E, 0xA3, 0x24, 0x80, 0xA5, 0xA4.
-inline const QStringList CurrencyEntries{QStringLiteral("~"),      QStringLiteral("\u00A3"), QStringLiteral("$"),
-                                         QStringLiteral("\u20AC"), QStringLiteral("\u00A5"), QStringLiteral("\u00A4")};
+inline const QStringList CurrencyEntries{QStringLiteral("~"),      QStringLiteral("\u00A3"),
+                                         QStringLiteral("$"),      QStringLiteral("\u20AC"),
+                                         QStringLiteral("\u00A5"), QStringLiteral("\u00A4")};
 
 } // namespace UnitLists

@@ -21,7 +21,7 @@ HourTexts hours(const QStringList& texts) {
 class DutyCycleAndValidationTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void checkNumericText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("mode");
@@ -58,29 +58,52 @@ private slots:
         const int rate = int(NumericField::EnergyRate), power = int(NumericField::LoadPower),
                   days = int(NumericField::Operation), cost = int(NumericField::InverterCost),
                   rebate = int(NumericField::UtilityRebate);
-        QTest::newRow("rate 10 accepted") << rate << "10" << true << "" << "-";
-        QTest::newRow("rate 10.01 over") << rate << "10.01" << false << " > 10" << "-";
-        QTest::newRow("rate 10,5 reads as 10") << rate << "10,5" << true << "" << "-";
-        QTest::newRow("rate 99a over and wrong") << rate << "99a" << false << " > 10" << "-";
-        QTest::newRow("rate wrong character only") << rate << "1a" << false << "" << "-";
-        QTest::newRow("rate empty") << rate << "" << true << "" << "-";
-        QTest::newRow("rate kept as typed") << rate << "0,12" << true << "" << "-";
-        QTest::newRow("power 250") << power << "250" << true << "" << "250";
-        QTest::newRow("power 250.01") << power << "250.01" << false << " > 250" << "-";
-        QTest::newRow("power 7,5 to 7") << power << "7,5" << true << "" << "7";
-        QTest::newRow("power 012 to 12") << power << "012" << true << "" << "12";
-        QTest::newRow("power empty stays empty") << power << "" << true << "" << "-";
-        QTest::newRow("days 365") << days << "365" << true << "" << "-";
-        QTest::newRow("days 366 silently") << days << "366" << false << "" << "-";
-        QTest::newRow("days 3.5 silently") << days << "3.5" << false << "" << "-";
-        QTest::newRow("cost 12.50") << cost << "12.50" << true << "" << "12.5";
-        QTest::newRow("cost 0.125") << cost << "0.125" << true << "" << "0.12";
-        QTest::newRow("cost 0.375") << cost << "0.375" << true << "" << "0.38";
-        QTest::newRow("cost 12.") << cost << "12." << true << "" << "12";
-        QTest::newRow("cost .5") << cost << ".5" << true << "" << "0.5";
-        QTest::newRow("cost has no limit") << cost << "99999" << true << "" << "99999";
-        QTest::newRow("cost two separators") << cost << "1.2.3" << false << "" << "-";
-        QTest::newRow("rebate 1,25 reads as 1") << rebate << "1,25" << true << "" << "1";
+        QTest::newRow("rate 10 accepted") << rate << "10" << true << ""
+                                          << "-";
+        QTest::newRow("rate 10.01 over") << rate << "10.01" << false << " > 10"
+                                         << "-";
+        QTest::newRow("rate 10,5 reads as 10") << rate << "10,5" << true << ""
+                                               << "-";
+        QTest::newRow("rate 99a over and wrong") << rate << "99a" << false << " > 10"
+                                                 << "-";
+        QTest::newRow("rate wrong character only") << rate << "1a" << false << ""
+                                                   << "-";
+        QTest::newRow("rate empty") << rate << "" << true << ""
+                                    << "-";
+        QTest::newRow("rate kept as typed") << rate << "0,12" << true << ""
+                                            << "-";
+        QTest::newRow("power 250") << power << "250" << true << ""
+                                   << "250";
+        QTest::newRow("power 250.01") << power << "250.01" << false << " > 250"
+                                      << "-";
+        QTest::newRow("power 7,5 to 7") << power << "7,5" << true << ""
+                                        << "7";
+        QTest::newRow("power 012 to 12") << power << "012" << true << ""
+                                         << "12";
+        QTest::newRow("power empty stays empty") << power << "" << true << ""
+                                                 << "-";
+        QTest::newRow("days 365") << days << "365" << true << ""
+                                  << "-";
+        QTest::newRow("days 366 silently") << days << "366" << false << ""
+                                           << "-";
+        QTest::newRow("days 3.5 silently") << days << "3.5" << false << ""
+                                           << "-";
+        QTest::newRow("cost 12.50") << cost << "12.50" << true << ""
+                                    << "12.5";
+        QTest::newRow("cost 0.125") << cost << "0.125" << true << ""
+                                    << "0.12";
+        QTest::newRow("cost 0.375") << cost << "0.375" << true << ""
+                                    << "0.38";
+        QTest::newRow("cost 12.") << cost << "12." << true << ""
+                                  << "12";
+        QTest::newRow("cost .5") << cost << ".5" << true << ""
+                                 << "0.5";
+        QTest::newRow("cost has no limit") << cost << "99999" << true << ""
+                                           << "99999";
+        QTest::newRow("cost two separators") << cost << "1.2.3" << false << ""
+                                             << "-";
+        QTest::newRow("rebate 1,25 reads as 1") << rebate << "1,25" << true << ""
+                                                << "1";
     }
     void fieldRules() {
         QFETCH(int, field);
@@ -133,10 +156,14 @@ private slots:
     void focusRule_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("afterFocus");
-        QTest::newRow("zero emptied") << "0" << "";
-        QTest::newRow("0.0 emptied") << "0.0" << "";
-        QTest::newRow("empty stays") << "" << "";
-        QTest::newRow("hours kept") << "3" << "3";
+        QTest::newRow("zero emptied") << "0"
+                                      << "";
+        QTest::newRow("0.0 emptied") << "0.0"
+                                     << "";
+        QTest::newRow("empty stays") << ""
+                                     << "";
+        QTest::newRow("hours kept") << "3"
+                                    << "3";
     }
     void focusRule() {
         QFETCH(QString, text);
@@ -153,20 +180,24 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::addColumn<bool>("redrawn");
         QTest::addColumn<bool>("green");
-        QTest::newRow("empty becomes 0") << QStringList{""} << 0 << "" << true << "0" << "0" << true << false;
-        QTest::newRow("25 over 3 returns to 3")
-            << QStringList{"25", "3"} << 0 << "3" << false << "3" << "6" << true << false;
-        QTest::newRow("25 over 0 returns to 0")
-            << QStringList{"25"} << 0 << "" << false << "0" << "0" << true << false;
-        QTest::newRow("total over 24 restores")
-            << QStringList{"20", "5"} << 1 << "4" << false << "4" << "24" << true << true;
+        QTest::newRow("empty becomes 0") << QStringList{""} << 0 << "" << true << "0"
+                                         << "0" << true << false;
+        QTest::newRow("25 over 3 returns to 3") << QStringList{"25", "3"} << 0 << "3" << false << "3"
+                                                << "6" << true << false;
+        QTest::newRow("25 over 0 returns to 0") << QStringList{"25"} << 0 << "" << false << "0"
+                                                << "0" << true << false;
+        QTest::newRow("total over 24 restores") << QStringList{"20", "5"} << 1 << "4" << false << "4"
+                                                << "24" << true << true;
         QTest::newRow("8.5 and 15.5 green")
-            << QStringList{"0", "0", "0", "0", "0", "15.5", "0", "0", "0", "0", "8.5"} << 10 << "" << true << "8.5"
+            << QStringList{"0", "0", "0", "0", "0", "15.5", "0", "0", "0", "0", "8.5"} << 10 << "" << true
+            << "8.5"
             << "24" << true << true;
         QTest::newRow("smaller turns white")
-            << QStringList{"0", "0", "0", "0", "0", "15", "0", "0", "0", "0", "8.5"} << 5 << "15.5" << true << "15"
+            << QStringList{"0", "0", "0", "0", "0", "15", "0", "0", "0", "0", "8.5"} << 5 << "15.5" << true
+            << "15"
             << "23.5" << true << false;
-        QTest::newRow("wrong character") << QStringList{"1a"} << 0 << "" << false << "1a" << "0" << false << false;
+        QTest::newRow("wrong character") << QStringList{"1a"} << 0 << "" << false << "1a"
+                                         << "0" << false << false;
     }
     void hourEntryValidation() {
         QFETCH(QStringList, entries);

@@ -1,6 +1,6 @@
+#include "common/ExactCompare.h"
 #include "core/DecimalText.h"
 #include "core/LeadingNumber.h"
-#include "common/ExactCompare.h"
 
 #include <QLocale>
 #include <QTest>
@@ -10,7 +10,7 @@
 class NumberRulesTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void leadingNumber_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");

@@ -56,15 +56,16 @@ PowerCurveTable horsepowerCurves() {
     return curves;
 }
 
-const CalculationCaptions BuiltInCaptions{"Energy Rate (Cost)", "Rated Load Power", "Present Flow Control Method",
-                                          "Operation (Days per Year)", "Cost of Tarvo Inverter", "Total Hours: "};
+const CalculationCaptions BuiltInCaptions{"Energy Rate (Cost)",          "Rated Load Power",
+                                          "Present Flow Control Method", "Operation (Days per Year)",
+                                          "Cost of Tarvo Inverter",      "Total Hours: "};
 
 } // namespace
 
 class SavingsCalculationTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void kilowattExampleFigures() {
         const SavingsResult result = CalculateSavings(kilowattProject(), kilowattCurves());
         QCOMPARE_EXACT(result.DriveDailyEnergy, 48.0);
@@ -76,9 +77,9 @@ private slots:
     void kilowattExampleTexts_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("United States") << UnitedStates
-                                       << QStringList{"$ 5.76",     "$ 21.60",    "$ 1,440.00", "$ 5,400.00",
-                                                      "$ 15.84",    "$ 3,960.00", "126",        "0.51"};
+        QTest::newRow("United States")
+            << UnitedStates << QStringList{"$ 5.76",  "$ 21.60",    "$ 1,440.00", "$ 5,400.00",
+                                           "$ 15.84", "$ 3,960.00", "126",        "0.51"};
         QTest::newRow("Germany") << Germany
                                  << QStringList{"$ 5,76",  "$ 21,60",    "$ 1.440,00", "$ 5.400,00",
                                                 "$ 15,84", "$ 3.960,00", "126",        "0,51"};
@@ -86,9 +87,10 @@ private slots:
     void kilowattExampleTexts() {
         QFETCH(QLocale, locale);
         QFETCH(QStringList, texts);
-        const SavingsTexts t = FormatSavingsResult(CalculateSavings(kilowattProject(), kilowattCurves()), "$", locale);
-        QCOMPARE((QStringList{t.DriveDailyCost, t.AltDailyCost, t.DriveYearlyCost, t.AltYearlyCost, t.DailySaving,
-                              t.YearlySaving, t.PaybackDays, t.PaybackYears}),
+        const SavingsTexts t =
+            FormatSavingsResult(CalculateSavings(kilowattProject(), kilowattCurves()), "$", locale);
+        QCOMPARE((QStringList{t.DriveDailyCost, t.AltDailyCost, t.DriveYearlyCost, t.AltYearlyCost,
+                              t.DailySaving, t.YearlySaving, t.PaybackDays, t.PaybackYears}),
                  texts);
     }
 
@@ -116,9 +118,12 @@ private slots:
     void rateText_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("read");
-        QTest::newRow("comma made a point") << "0,12" << "0.12";
-        QTest::newRow("only the last comma") << "1,2,5" << "1,2.5";
-        QTest::newRow("point kept") << "0.12" << "0.12";
+        QTest::newRow("comma made a point") << "0,12"
+                                            << "0.12";
+        QTest::newRow("only the last comma") << "1,2,5"
+                                             << "1,2.5";
+        QTest::newRow("point kept") << "0.12"
+                                    << "0.12";
     }
     void rateText() {
         QFETCH(QString, typed);
@@ -171,7 +176,8 @@ private slots:
     void rebateAboveCostShowsNotApplicable() {
         ProjectRecord record = kilowattProject();
         record.UtilityRebate = "2500";
-        const SavingsTexts texts = FormatSavingsResult(CalculateSavings(record, kilowattCurves()), "$", UnitedStates);
+        const SavingsTexts texts =
+            FormatSavingsResult(CalculateSavings(record, kilowattCurves()), "$", UnitedStates);
         QCOMPARE(texts.DailySaving, QStringLiteral("$ 15.84"));
         QCOMPARE(texts.PaybackDays, QStringLiteral("N/A"));
         QCOMPARE(texts.PaybackYears, QStringLiteral("N/A"));
@@ -184,8 +190,12 @@ private slots:
         QTest::addColumn<QString>("days");
         QTest::addColumn<QString>("years");
         QTest::addColumn<QString>("yearlyCost");
-        QTest::newRow("equal curves") << "250" << 20.0 << "N/A" << "N/A" << "$ 1,440.00";
-        QTest::newRow("zero days a year") << "0.0" << 75.0 << "126" << "N/A" << "$ 0.00";
+        QTest::newRow("equal curves") << "250" << 20.0 << "N/A"
+                                      << "N/A"
+                                      << "$ 1,440.00";
+        QTest::newRow("zero days a year") << "0.0" << 75.0 << "126"
+                                          << "N/A"
+                                          << "$ 0.00";
     }
     void zeroSavingShowsNotApplicable() {
         QFETCH(QString, operation);
@@ -253,23 +263,45 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("energy rate empty") << "EnergyRate" << "" << 1 << "! Energy Rate (Cost) = 0" << "TxtEnergyRate";
-        QTest::newRow("energy rate 0") << "EnergyRate" << "0" << 1 << "! Energy Rate (Cost) = 0" << "TxtEnergyRate";
-        QTest::newRow("load power 0") << "LoadPower" << "0" << 2 << "! Rated Load Power = 0" << "TxtLoadPower";
-        QTest::newRow("method blank") << "FlowControl" << "     " << 3 << "! Present Flow Control Method = Null"
+        QTest::newRow("energy rate empty") << "EnergyRate"
+                                           << "" << 1 << "! Energy Rate (Cost) = 0"
+                                           << "TxtEnergyRate";
+        QTest::newRow("energy rate 0") << "EnergyRate"
+                                       << "0" << 1 << "! Energy Rate (Cost) = 0"
+                                       << "TxtEnergyRate";
+        QTest::newRow("load power 0") << "LoadPower"
+                                      << "0" << 2 << "! Rated Load Power = 0"
+                                      << "TxtLoadPower";
+        QTest::newRow("method blank") << "FlowControl"
+                                      << "     " << 3 << "! Present Flow Control Method = Null"
                                       << "CboFlowControl";
-        QTest::newRow("method none") << "FlowControl" << "" << 3 << "! Present Flow Control Method = Null"
+        QTest::newRow("method none") << "FlowControl"
+                                     << "" << 3 << "! Present Flow Control Method = Null"
                                      << "CboFlowControl";
-        QTest::newRow("operation empty") << "Operation" << "" << 4 << "! Operation (Days per Year) = 0"
+        QTest::newRow("operation empty") << "Operation"
+                                         << "" << 4 << "! Operation (Days per Year) = 0"
                                          << "TxtOperation";
-        QTest::newRow("inverter cost 0") << "InverterCost" << "0" << 5 << "! Cost of Tarvo Inverter = 0"
+        QTest::newRow("inverter cost 0") << "InverterCost"
+                                         << "0" << 5 << "! Cost of Tarvo Inverter = 0"
                                          << "TxtInverterCost";
-        QTest::newRow("total empty") << "TotalHours" << "" << 6 << "! Total Hours:  <> 24" << "TxtHourEntry_0";
-        QTest::newRow("total 23.5") << "TotalHours" << "23.5" << 6 << "! Total Hours:  <> 24" << "TxtHourEntry_0";
-        QTest::newRow("0.0 is not 0") << "EnergyRate" << "0.0" << 0 << "" << "";
-        QTest::newRow("00 is not 0") << "LoadPower" << "00" << 0 << "" << "";
-        QTest::newRow("blank then 0 is not 0") << "Operation" << " 0" << 0 << "" << "";
-        QTest::newRow("rebate has no check") << "UtilityRebate" << "" << 0 << "" << "";
+        QTest::newRow("total empty") << "TotalHours"
+                                     << "" << 6 << "! Total Hours:  <> 24"
+                                     << "TxtHourEntry_0";
+        QTest::newRow("total 23.5") << "TotalHours"
+                                    << "23.5" << 6 << "! Total Hours:  <> 24"
+                                    << "TxtHourEntry_0";
+        QTest::newRow("0.0 is not 0") << "EnergyRate"
+                                      << "0.0" << 0 << ""
+                                      << "";
+        QTest::newRow("00 is not 0") << "LoadPower"
+                                     << "00" << 0 << ""
+                                     << "";
+        QTest::newRow("blank then 0 is not 0") << "Operation"
+                                               << " 0" << 0 << ""
+                                               << "";
+        QTest::newRow("rebate has no check") << "UtilityRebate"
+                                             << "" << 0 << ""
+                                             << "";
     }
     void checksInOrder() {
         QFETCH(QString, field);
