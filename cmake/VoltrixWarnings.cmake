@@ -16,6 +16,9 @@ function(voltrix_add_test)
   cmake_parse_arguments(T "WINDOWS" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test voltrix_settings)
+  # Mouse events take the platform path of a real click (window first, then widget), so that
+  # what a window does before its widget sees the click is tested too.
+  target_compile_definitions(${T_NAME} PRIVATE QTEST_QPA_MOUSE_HANDLING)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES

@@ -3,13 +3,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 FocusLeaveGuard::FocusLeaveGuard(QWidget* window) : QObject(window), m_window(window) {
     qApp->installEventFilter(this);
 }
 
-FocusLeaveGuard::~FocusLeaveGuard() { qApp->removeEventFilter(this); }
+FocusLeaveGuard::~FocusLeaveGuard() {
+    qApp->removeEventFilter(this);
+}
 
 void FocusLeaveGuard::guard(QWidget* field, Validator validator) {
     m_fields.push_back({field, std::move(validator)});
@@ -47,22 +51,38 @@ bool FocusLeaveGuard::validatorRefuses(const GuardedField& guarded) {
     return !accepted;
 }
 
-bool FocusLeaveGuard::eventFilter(QObject* watched, QEvent* event) {
-    if (m_validating || !watched->isWidgetType())
-        return false;
+// A click reaches the window before its widget, and the window hands the focus to the
+// clicked widget before delivering the press; so clicks are judged where the window receives
+// them, keys and shortcuts where the widget does.
+QWidget* FocusLeaveGuard::targetOf(QObject* watched, QEvent* event) const {
     const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress &&
-        type != QEvent::Shortcut)
+    const bool click = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (click && watched->isWindowType()) {
+        if (static_cast<QWindow*>(watched) != m_window->windowHandle())
+            return nullptr;
+        const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
+        QWidget* child = m_window->childAt(position);
+        return child ? child : m_window;
+    }
+    if ((click || type == QEvent::KeyPress || type == QEvent::Shortcut) && watched->isWidgetType()) {
+        QWidget* widget = static_cast<QWidget*>(watched);
+        return widget->window() == m_window ? widget : nullptr;
+    }
+    return nullptr;
+}
+
+bool FocusLeaveGuard::eventFilter(QObject* watched, QEvent* event) {
+    if (m_validating)
         return false;
-    QWidget* target = static_cast<QWidget*>(watched);
-    if (target->window() != m_window)
+    QWidget* target = targetOf(watched, event);
+    if (!target)
         return false;
     const GuardedField* guarded = guardedFocusField();
     if (!guarded)
         return false;
 
     bool leaving = false;
-    switch (type) {
+    switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         leaving = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&

@@ -15,7 +15,7 @@ class QWidget;
 class FocusLeaveGuard : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // Returns true when the field may be left; it may rewrite the field or show a message.
     using Validator = std::function<bool()>;
 
@@ -24,15 +24,16 @@ public:
 
     void guard(QWidget* field, Validator validator);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     struct GuardedField {
         QPointer<QWidget> field;
         Validator validator;
     };
 
+    QWidget* targetOf(QObject* watched, QEvent* event) const;
     const GuardedField* guardedFocusField() const;
     bool wouldTakeFocus(QWidget* target, const QWidget* field) const;
     bool validatorRefuses(const GuardedField& guarded);

@@ -19,4 +19,6 @@ QString QtUserDialogs::openFileName(QWidget* parent, const QStringList& filters)
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filters.join(QStringLiteral(";;")));
 }
 
-void QtUserDialogs::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+void QtUserDialogs::openUrl(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}

@@ -4,7 +4,7 @@
 
 // The seam answered by the real Qt dialogs and the desktop services.
 class QtUserDialogs : public UserDialogs {
-public:
+  public:
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     QString saveFileName(QWidget* parent, const QStringList& filters) override;
     QString openFileName(QWidget* parent, const QStringList& filters) override;

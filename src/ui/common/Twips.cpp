@@ -4,11 +4,17 @@
 
 namespace Twips {
 
-int toPixels(double twips) { return static_cast<int>(std::lround(twips / PerPixel)); }
+int toPixels(double twips) {
+    return static_cast<int>(std::lround(twips / PerPixel));
+}
 
-QPoint point(double left, double top) { return {toPixels(left), toPixels(top)}; }
+QPoint point(double left, double top) {
+    return {toPixels(left), toPixels(top)};
+}
 
-QSize size(double width, double height) { return {toPixels(width), toPixels(height)}; }
+QSize size(double width, double height) {
+    return {toPixels(width), toPixels(height)};
+}
 
 // Edges are converted, not the width and height, so that neighbouring controls that touch
 // in twips also touch in pixels.

@@ -9,7 +9,7 @@ class QUrl;
 // Every modal question the program asks, and every hand-over to the desktop, goes through
 // this seam, so that tests can answer it without a modal loop.
 class UserDialogs {
-public:
+  public:
     virtual ~UserDialogs() = default;
 
     // A warning message box: exclamation icon, one OK button, the given title.
