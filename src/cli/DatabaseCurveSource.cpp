@@ -1,0 +1,16 @@
+#include "cli/DatabaseCurveSource.h"
+
+#include "data/PowerCurveReader.h"
+
+DatabaseCurveSource::DatabaseCurveSource(AppDatabase& database)
+    : m_cursor(database.OpenTable(PowerCurveTableName, true)) {}
+
+PowerCurveTable DatabaseCurveSource::curvesFor(const PowerCurveColumnChoice& choice) {
+    const QString key = choice.methodColumn() + u'\n' + choice.driveColumn();
+    const auto known = m_read.constFind(key);
+    if (known != m_read.constEnd())
+        return *known;
+    const PowerCurveTable table = readPowerCurveTable(m_cursor, choice);
+    m_read.insert(key, table);
+    return table;
+}
