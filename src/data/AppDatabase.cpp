@@ -20,15 +20,19 @@ void requireReadableFile(const QString& filePath) {
         throw DatabaseError(QStringLiteral("The database \"%1\" cannot be read.").arg(filePath));
 }
 
+DatabaseError wrongPassword(const QString& filePath) {
+    return DatabaseError(
+        QStringLiteral(
+            "The database \"%1\" cannot be read: the password is wrong or the file is not a database.")
+            .arg(filePath));
+}
+
 // SQLCipher accepts any key; a wrong one shows only on the first read of the file.
 void requireReadableWithKey(sqlite3* connection, const QString& filePath) {
     const int result =
         sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
     if (result == SQLITE_NOTADB)
-        throw DatabaseError(
-            QStringLiteral(
-                "The database \"%1\" cannot be read: the password is wrong or the file is not a database.")
-                .arg(filePath));
+        throw wrongPassword(filePath);
     if (result != SQLITE_OK)
         throw DatabaseError(QStringLiteral("The database \"%1\" cannot be read: %2.")
                                 .arg(filePath, QString::fromUtf8(sqlite3_errmsg(connection))));
@@ -50,9 +54,9 @@ AppDatabase::AppDatabase(const QString& filePath, const QString& password)
                 .arg(m_filePath, QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened))));
 
     const QByteArray key = password.toUtf8();
+    // SQLCipher refuses an empty key at once instead of on the first read.
     if (sqlite3_key(raw, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
-        throw DatabaseError(
-            QStringLiteral("The database \"%1\" cannot be opened with its password.").arg(m_filePath));
+        throw wrongPassword(m_filePath);
     sqlite3_busy_timeout(raw, BusyTimeoutMilliseconds);
     requireReadableWithKey(raw, m_filePath);
 }
