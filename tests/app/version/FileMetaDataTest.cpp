@@ -111,6 +111,7 @@ class FileMetaDataTest : public QObject {
         if (!QFile::exists(program)) {
             QSKIP("the program has not been built");
         }
+        ReadVersionInfo(m_wellFormed); // other values first, so a program without the block fails
         ReadVersionInfo(program);
         QCOMPARE(GetVersionFileVersion(), QStringLiteral("1.07"));
         QCOMPARE(GetVersionComments(), QStringLiteral("Linux : Debian 12"));
