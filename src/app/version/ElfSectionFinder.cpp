@@ -17,19 +17,14 @@ template <typename Field> void fromLittleEndian(Field& field) {
     }
 }
 
-void toHost(Elf32_Ehdr& h) {
+template <typename Header> void headerToHost(Header& h) {
     fromLittleEndian(h.e_shoff);
     fromLittleEndian(h.e_shentsize);
     fromLittleEndian(h.e_shnum);
     fromLittleEndian(h.e_shstrndx);
 }
-void toHost(Elf64_Ehdr& h) {
-    fromLittleEndian(h.e_shoff);
-    fromLittleEndian(h.e_shentsize);
-    fromLittleEndian(h.e_shnum);
-    fromLittleEndian(h.e_shstrndx);
-}
-template <typename SectionHeader> void toHost(SectionHeader& s) {
+
+template <typename SectionHeader> void sectionToHost(SectionHeader& s) {
     fromLittleEndian(s.sh_name);
     fromLittleEndian(s.sh_type);
     fromLittleEndian(s.sh_offset);
@@ -70,7 +65,7 @@ std::optional<ElfSectionExtent> ElfSectionFinder::findIn(const char* name) {
     }
     Header header;
     std::memcpy(&header, headerBytes->constData(), sizeof header);
-    toHost(header);
+    headerToHost(header);
     if (header.e_shoff == 0 || header.e_shentsize < sizeof(SectionHeader)) {
         return std::nullopt;
     }
@@ -138,7 +133,7 @@ std::optional<SectionHeader> ElfSectionFinder::sectionHeader(quint64 tableOffset
     }
     SectionHeader section;
     std::memcpy(&section, bytes->constData(), sizeof section);
-    toHost(section);
+    sectionToHost(section);
     return section;
 }
 
