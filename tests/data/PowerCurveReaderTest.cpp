@@ -4,6 +4,7 @@
 #include "common/ExactCompare.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <array>
@@ -42,21 +43,26 @@ class PowerCurveReaderTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // The texts of the cursor go through a decimal point, never through the regional settings.
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-
     void readsTheChosenColumnsExactly_data() {
         QTest::addColumn<int>("method");
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("fan");
-        QTest::newRow("inlet vane") << 3 << 11 << true;
-        QTest::newRow("throttling") << 6 << 11 << false;
-        QTest::newRow("rows after the eleventh are not read") << 3 << 13 << true;
+        QTest::addColumn<QLocale>("locale");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        // A decimal comma in the regional settings must not change what the texts read as.
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("inlet vane") << 3 << 11 << true << english;
+        QTest::newRow("inlet vane, German") << 3 << 11 << true << german;
+        QTest::newRow("throttling, German") << 6 << 11 << false << german;
+        QTest::newRow("rows after the eleventh are not read") << 3 << 13 << true << german;
     }
     void readsTheChosenColumnsExactly() {
         QFETCH(int, method);
         QFETCH(int, rows);
         QFETCH(bool, fan);
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
         const FixtureDatabase fixture(curvesSql(rows));
         TableCursor curves = fixture.open()->OpenTable(PowerCurveTableName, true);
         curves.MoveNext(); // the reader starts from the first row wherever the cursor stands
