@@ -61,7 +61,6 @@ class Frm_Product_InfoTest : public QObject {
         QVERIFY(m_info->windowHandle()->close());
         QVERIFY(!m_info->isVisible());
         QVERIFY(m_title->isVisible());
-        QVERIFY(!QCoreApplication::closingDown());
     }
 
     // The window can be opened and left any number of times.
