@@ -17,13 +17,24 @@ QByteArray CsvResultWriter::header() const {
 }
 
 QByteArray CsvResultWriter::write(const ProjectOutcome& outcome) const {
-    QStringList fields{CsvText::field(outcome.file)};
-    for (const ResultFields::Figure& figure : ResultFields::Figures)
-        if (figure.text)
-            fields << (outcome.ok ? CsvText::field(outcome.texts.*figure.text) : QString());
-    for (const ResultFields::Figure& figure : ResultFields::Figures)
-        fields << (outcome.ok ? ResultFields::plainNumber(outcome.figures.*figure.figure).value_or(QString())
-                              : QString());
-    fields << CsvText::field(outcome.error);
-    return fields.join(u',').toUtf8() + '\n';
+    // Built in one text: thousands of lines are written in a run.
+    QString line;
+    line.reserve(320);
+    CsvText::appendField(line, outcome.file);
+    for (const ResultFields::Figure& figure : ResultFields::Figures) {
+        if (!figure.text)
+            continue;
+        line += u',';
+        if (outcome.ok)
+            CsvText::appendField(line, outcome.texts.*figure.text);
+    }
+    for (const ResultFields::Figure& figure : ResultFields::Figures) {
+        line += u',';
+        if (outcome.ok)
+            line += ResultFields::plainNumber(outcome.figures.*figure.figure).value_or(QString());
+    }
+    line += u',';
+    CsvText::appendField(line, outcome.error);
+    line += u'\n';
+    return line.toUtf8();
 }

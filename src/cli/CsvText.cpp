@@ -1,5 +1,7 @@
 #include "cli/CsvText.h"
 
+#include <algorithm>
+
 namespace CsvText {
 
 std::optional<QStringList> splitLine(QStringView line) {
@@ -30,14 +32,27 @@ std::optional<QStringList> splitLine(QStringView line) {
     return fields;
 }
 
+void appendField(QString& line, const QString& text) {
+    const bool needsQuotes = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u',' || c == u'"' || c == u'\n' || c == u'\r';
+    });
+    if (!needsQuotes) {
+        line += text;
+        return;
+    }
+    line += u'"';
+    for (const QChar c : text) {
+        if (c == u'"')
+            line += u'"';
+        line += c;
+    }
+    line += u'"';
+}
+
 QString field(const QString& text) {
-    const bool needsQuotes =
-        text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
-    if (!needsQuotes)
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    QString quoted;
+    appendField(quoted, text);
+    return quoted;
 }
 
 } // namespace CsvText

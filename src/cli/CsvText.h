@@ -15,4 +15,7 @@ std::optional<QStringList> splitLine(QStringView line);
 
 QString field(const QString& text);
 
+// The same, appended to a line being built.
+void appendField(QString& line, const QString& text);
+
 } // namespace CsvText
