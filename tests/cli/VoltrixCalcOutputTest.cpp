@@ -4,6 +4,7 @@
 #include "data/AppDatabase.h"
 #include "data/DatabasePassword.h"
 #include "data/TranslationRows.h"
+#include "data/UserSettings.h"
 #include "files/ProjectFileReader.h"
 #include "files/ProjectLoadRules.h"
 
@@ -270,11 +271,31 @@ class VoltrixCalcOutputTest : public QObject {
         QCOMPARE(QString::fromUtf8(run.err), "voltrix-calc: " + file + ": " + message + "\n");
     }
 
+    void defaultsToTheStoredLanguage_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("stored language") << "Deutsch"
+                                         << "Deutsch";
+        // A stored name without a translation column falls back to the first of Languages.
+        QTest::newRow("unknown stored language") << "Klingon"
+                                                 << "English";
+    }
+
     void defaultsToTheStoredLanguage() {
-        const CalcRunResult run =
-            m_program.run({"--curves", m_curves, CalcProgramFolder::fixture("no-energy-rate.VLX")});
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        CalcProgramFolder program;
+        QVERIFY(program.isValid());
+        {
+            AppDatabase database(program.databasePath(), databasePassword(program.path()));
+            TableCursor settings = database.OpenTable(QStringLiteral("User_Settings"), true);
+            UserSettings::save(settings, stored, QStringLiteral("kW"), QStringLiteral("$"));
+        }
+        const QString file = CalcProgramFolder::fixture("no-energy-rate.VLX");
+        const CalcRunResult run = program.run({"--curves", m_curves, file});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.endsWith(": ! Energy Rate (Cost) = 0\n"), run.err.constData());
+        QCOMPARE(QString::fromUtf8(run.err),
+                 "voltrix-calc: " + file + ": ! " + languageRow(expected, 14) + " = 0\n");
     }
 };
 
