@@ -26,12 +26,12 @@ const QString Description = QStringLiteral(
     "other files are still calculated.\n"
     "\n"
     "Exit status: 0 when every project was calculated, 1 when any file failed, 2 for wrong usage\n"
-    "(an unknown option or locale, no files, a curve file that cannot be used) or when the\n"
-    "database cannot be used at all.");
+    "(an unknown option, locale or language, no files, a curve file that cannot be used) or\n"
+    "when the database cannot be used at all.");
 
 const QString CurvesHelp = QStringLiteral(
-    "Take the power curves from a CSV file: a header row naming the columns as in Flow_Data_Table\n"
-    "(\"Fan - Inverter\", \"Pump - Throttling\", ...; any order, other columns ignored), then 11 rows\n"
+    "Take the power curves from a CSV file: a header row naming the columns as in Flow_Data_Table "
+    "(\"Fan - Inverter\", \"Pump - Throttling\", ...; any order, other columns ignored), then 11 rows "
     "for flow 0% to 100%, with \".\" as the decimal point.");
 
 struct Parser {
