@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/common/UserDialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+// The dialog seam answered by a test: warnings and opened addresses are recorded, file
+// dialogs take their answers from queues (an empty queue answers as Cancel would).
+class RecordingDialogs : public UserDialogs {
+public:
+    struct Warning {
+        QString title;
+        QString text;
+    };
+
+    void warning(QWidget* parent, const QString& title, const QString& text) override;
+    QString saveFileName(QWidget* parent, const QStringList& filters) override;
+    QString openFileName(QWidget* parent, const QStringList& filters) override;
+    void openUrl(const QUrl& url) override;
+
+    QList<Warning> warnings;
+    QStringList openedUrls;
+    QStringList saveAnswers;
+    QStringList openAnswers;
+    QList<QStringList> fileDialogFilters;
+};
