@@ -5,6 +5,7 @@
 #include "data/AppDatabase.h"
 #include "data/PowerCurveReader.h"
 #include "ui/FrmTitle/FrmTitle.h"
+#include "ui/common/Captions.h"
 #include "ui/common/ScreenContext.h"
 
 #include <QCloseEvent>
@@ -65,6 +66,12 @@ void FrmDataInput::createControls() {
     for (const auto& [name, text] : buttons)
         named(new QPushButton(QLatin1String(text), this), name);
 
+    for (const char* name : {"TxtProjectName", "TxtProjectEngineer", "TxtEnergyRate", "TxtLoadPower",
+                             "TxtOperation", "TxtInverterCost", "TxtUtilityRebate"})
+        named(new QLineEdit(this), name);
+    for (int i = 0; i < HourEntryCount; ++i)
+        (new QLineEdit(QStringLiteral("0"), this))->setObjectName(QStringLiteral("TxtHourEntry_%1").arg(i));
+    named(new QLabel(this), "TxtTotalHours");
     m_projectDate = named(new QLineEdit(this), "TxtProjectDate");
     m_powerUnits = named(new QComboBox(this), "CboPowerUnits");
     m_powerUnits->addItems(UnitLists::PowerUnitEntries);
@@ -126,6 +133,47 @@ QString FrmDataInput::currencyText() const {
 
 void FrmDataInput::setProjectDate(const QString& date) {
     m_projectDate->setText(date);
+}
+
+QLineEdit* FrmDataInput::textBox(const char* name) const {
+    return findChild<QLineEdit*>(QLatin1String(name));
+}
+
+QString FrmDataInput::captionOf(const char* name) const {
+    return Captions::of(findChild<QWidget*>(QLatin1String(name)));
+}
+
+ProjectRecord FrmDataInput::projectRecord() const {
+    ProjectRecord record;
+    record.ProjectName = textBox("TxtProjectName")->text();
+    record.ProjectEngineer = textBox("TxtProjectEngineer")->text();
+    record.ProjectDate = m_projectDate->text();
+    record.PowerUnits = powerUnitsText();
+    record.CurrancyUnits = currencyText();
+    record.EnergyRate = textBox("TxtEnergyRate")->text();
+    record.LoadPower = textBox("TxtLoadPower")->text();
+    record.FlowControl = {m_flowControl->currentIndex(), m_flowControl->currentText()};
+    record.Operation = textBox("TxtOperation")->text();
+    record.InverterCost = textBox("TxtInverterCost")->text();
+    record.UtilityRebate = textBox("TxtUtilityRebate")->text();
+    for (int i = 0; i < HourEntryCount; ++i)
+        record.HourEntry[i] = findChild<QLineEdit*>(QStringLiteral("TxtHourEntry_%1").arg(i))->text();
+    record.TotalHours = captionOf("TxtTotalHours");
+    return record;
+}
+
+CalculationCaptions FrmDataInput::calculationCaptions() const {
+    return {captionOf("LblEnergyRate"), captionOf("LblLoadPower"),    captionOf("LblFlowControl"),
+            captionOf("LblOperation"),  captionOf("LblInverterCost"), captionOf("LblTotalHours")};
+}
+
+void FrmDataInput::focusControl(const QString& objectName) {
+    if (QWidget* control = findChild<QWidget*>(objectName))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmDataInput::setUtilityRebateText(const QString& text) {
+    textBox("TxtUtilityRebate")->setText(text);
 }
 
 void FrmDataInput::CboPowerUnits_Click() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/CalculationChecks.h"
 #include "core/PowerCurveColumnChoice.h"
+#include "core/ProjectRecord.h"
 #include "data/TableCursor.h"
 
 #include <QStringList>
@@ -34,6 +36,14 @@ class FrmDataInput : public QWidget {
 
     void setProjectDate(const QString& date);
 
+    // The project as the screen shows it.
+    ProjectRecord projectRecord() const;
+    // The current captions of the labels that name the checked fields.
+    CalculationCaptions calculationCaptions() const;
+    // Moves the focus to the control of that name ("TxtEnergyRate", "TxtHourEntry_0").
+    void focusControl(const QString& objectName);
+    void setUtilityRebateText(const QString& text);
+
     const PowerCurveColumnChoice& columnChoice() const { return m_columnChoice; }
     TableCursor& powerCurvesSource() { return *m_powerCurves; }
 
@@ -53,6 +63,9 @@ class FrmDataInput : public QWidget {
     QComboBox* m_powerUnits = nullptr;
     QComboBox* m_currency = nullptr;
     QComboBox* m_flowControl = nullptr;
+    QLineEdit* textBox(const char* name) const;
+    QString captionOf(const char* name) const;
+
     QLineEdit* m_projectDate = nullptr;
     QLabel* m_powerSymbol = nullptr;
     QLabel* m_currencySymbols[3] = {};
