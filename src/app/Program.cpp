@@ -102,16 +102,23 @@ bool Program::start() {
 void Program::restoreLanguage() {
     FrmTitle& title = *m_context.screens.title;
     const QString stored = UserSettings::restoreLanguage(title.userSettingsSource());
-    title.languageList()->setEditText(stored);
+    showLanguage(stored);
     if (!title.translationSource().hasColumn(stored)) {
         const QString first = title.languageList()->itemText(0);
         m_languageFault = QStringLiteral("The language \"%1\" is not available; the program shows %2.")
                               .arg(stored, first.isEmpty() ? QStringLiteral("its built-in texts") : first);
         if (first.isEmpty())
             return;
-        title.languageList()->setEditText(first);
+        showLanguage(first);
     }
     m_mainFunctions.ApplyTranslation();
+}
+
+// Shown as it is stored; when it is an entry of the list, that entry is the selected one.
+void Program::showLanguage(const QString& language) {
+    QComboBox* list = m_context.screens.title->languageList();
+    list->setCurrentIndex(list->findText(language, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    list->setEditText(language);
 }
 
 void Program::showVersion() {

@@ -29,6 +29,7 @@ class Program {
 
   private:
     void restoreLanguage();
+    void showLanguage(const QString& language);
     void showVersion();
     void languagePicked();
     void reportFault(const QString& message);

@@ -53,19 +53,24 @@ FrmTitle::FrmTitle(ScreenContext& context, QWidget* parent) : QWidget(parent), m
     createControls();
 }
 
-FrmTitle::~FrmTitle() = default;
+// The list would report a "pick" when its edit field loses the focus as the window goes, after
+// the data sources it reads are gone.
+FrmTitle::~FrmTitle() { m_languageList->disconnect(this); }
 
 void FrmTitle::createControls() {
     using namespace FrmTitleLayout;
 
-    // Stacked from the back: the money, the machines, the logo and its frame, the mascot.
+    // Stacked from the back: the money, the machines, the logo's frame, the logo, the mascot.
     picture(this, "ImgMoney", "money.svg", ImgMoney);
     picture(this, "Image1", "start_motor.svg", Image1);
-    picture(this, "ImgTarvoLogo", "tarvo_logo.svg", ImgTarvoLogo);
+    // The frame lies behind the logo and gives its tagline a white ground.
     auto* frame = placed(new QFrame(this), Shape1);
     frame->setObjectName(QStringLiteral("Shape1"));
     frame->setFrameShape(QFrame::Box);
+    frame->setStyleSheet(QStringLiteral(
+        "QFrame#Shape1 { background: white; border: 2px solid rgb(0, 85, 163); border-radius: 6px; }"));
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture(this, "ImgTarvoLogo", "tarvo_logo.svg", ImgTarvoLogo);
     picture(this, "ImgMascot", "mascot.svg", ImgMascot);
 
     m_languageList = placed(new QComboBox(this), CboTranslationSelect);

@@ -1,0 +1,195 @@
+#include "common/ProgramFixture.h"
+#include "data/WriteLock.h"
+#include "data/UserSettings.h"
+#include "ui/FrmDataInput/FrmDataInput.h"
+#include "ui/FrmResults/FrmResults.h"
+#include "ui/FrmTarvoAddresses/FrmTarvoAddresses.h"
+#include "ui/FrmTitle/FrmTitle.h"
+#include "ui/Frm_Product_Info/Frm_Product_Info.h"
+#include "ui/common/LinkLabel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+QStringList visibleWindows() {
+    QStringList names;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            names << widget->objectName();
+    names.sort();
+    return names;
+}
+
+QStringList storedSettings(const ProgramFixture& fixture) {
+    auto database = fixture.openDatabase();
+    TableCursor settings = database->OpenTable(QStringLiteral("User_Settings"), true);
+    QStringList values;
+    for (; !settings.AtEnd(); settings.MoveNext())
+        values << settings.GetField(QStringLiteral("Value"));
+    return values;
+}
+
+void activate(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+} // namespace
+
+class StartAndShutdownTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startLeavesOnlyTheStartScreen() {
+        ProgramFixture fixture;
+        QVERIFY(fixture.start());
+        QCOMPARE(visibleWindows(), QStringList{"FrmTitle"});
+        const Screens& screens = fixture.context().screens;
+        QCOMPARE(screens.title->windowTitle(), QStringLiteral("Voltrix : 1.07"));
+        QCOMPARE(screens.title->languageList()->currentText(), QStringLiteral("English"));
+        QCOMPARE(screens.title->languageList()->count(), 7);
+        QCOMPARE(screens.title->languageList()->itemText(1), QStringLiteral("Deutsch"));
+        QCOMPARE(screens.dataInput->powerUnitsText(), QStringLiteral("kW"));
+        QCOMPARE(screens.dataInput->currencyText(), QStringLiteral("$"));
+        QCOMPARE(screens.dataInput->findChild<QLabel*>("LblCurrancySymbol2")->text(), QStringLiteral("$"));
+        QCOMPARE(screens.dataInput->findChild<QLineEdit*>("TxtProjectDate")->text(),
+                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QCOMPARE(fixture.context().InverterTraceText, QStringLiteral("Tarvo Inverter"));
+        QCOMPARE(screens.productInfo->findChild<QLabel*>("Lbl_Info1")->text(), QStringLiteral("Ver : 1.07"));
+        QVERIFY(fixture.dialogs().warnings.isEmpty());
+    }
+
+    // The stored settings come back as they were left; a currency that is no entry gives "$",
+    // a power unit that is none gives "kW", a language without texts the first language.
+    void storedSettingsAreRestored_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("shownLanguage");
+        QTest::addColumn<QString>("shownUnits");
+        QTest::addColumn<QString>("shownCurrency");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("German, Hp, euro") << "Deutsch" << "Hp" << "€" << "Deutsch" << "Hp" << "€" << 0;
+        QTest::newRow("pound") << "English" << "kW" << "£" << "English" << "kW" << "£" << 0;
+        QTest::newRow("currency code") << "English" << "kW" << "EUR" << "English" << "kW" << "$" << 0;
+        QTest::newRow("unknown unit") << "English" << "PS" << "$" << "English" << "kW" << "$" << 0;
+        QTest::newRow("unknown language") << "Klingon" << "kW" << "$" << "English" << "kW" << "$" << 1;
+    }
+    void storedSettingsAreRestored() {
+        QFETCH(QString, language);
+        QFETCH(QString, units);
+        QFETCH(QString, currency);
+        QFETCH(QString, shownLanguage);
+        QFETCH(QString, shownUnits);
+        QFETCH(QString, shownCurrency);
+        QFETCH(int, warnings);
+        ProgramFixture fixture(QStringLiteral("UPDATE User_Settings SET Value = '%1' WHERE rowid = 1;"
+                                              "UPDATE User_Settings SET Value = '%2' WHERE rowid = 2;"
+                                              "UPDATE User_Settings SET Value = '%3' WHERE rowid = 3;")
+                                   .arg(language, units, currency));
+        QVERIFY(fixture.start());
+        const Screens& screens = fixture.context().screens;
+        QCOMPARE(screens.title->languageList()->currentText(), shownLanguage);
+        QCOMPARE(screens.dataInput->powerUnitsText(), shownUnits);
+        QCOMPARE(screens.dataInput->findChild<QLabel*>("LblPowerSymbol")->text(), shownUnits);
+        QCOMPARE(screens.dataInput->currencyText(), shownCurrency);
+        QCOMPARE(fixture.dialogs().warnings.size(), warnings);
+        if (warnings)
+            QVERIFY(fixture.dialogs().warnings.first().text.contains("Klingon"));
+        if (shownLanguage == "Deutsch")
+            QCOMPARE(screens.title->findChild<QPushButton*>("CmdExit")->text(), QStringLiteral("Beenden"));
+    }
+
+    void missingDatabaseIsReportedBeforeAnyWindow() {
+        auto fixture = ProgramFixture::withoutDatabase();
+        QVERIFY(!fixture->start());
+        QCOMPARE(fixture->dialogs().warnings.size(), 1);
+        QVERIFY(fixture->dialogs().warnings.first().text.contains("Voltrix Database.mdb"));
+        QVERIFY(visibleWindows().isEmpty());
+    }
+
+    void wrongPasswordIsReportedWithoutThePassword() {
+        ProgramFixture fixture;
+        QFile config(fixture.folder() + "/voltrix.conf");
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("[database]\npassword=Wrong-Guess-41\n");
+        config.close();
+        QVERIFY(!fixture.start());
+        QCOMPARE(fixture.dialogs().warnings.size(), 1);
+        QVERIFY(!fixture.dialogs().warnings.first().text.contains("Wrong-Guess-41"));
+        QVERIFY(!fixture.dialogs().warnings.first().text.contains(ProgramFixture::Password));
+        QVERIFY(visibleWindows().isEmpty());
+    }
+
+    // Exit and the close box of every main window save the three settings once and end.
+    void shutdownSavesTheSettings_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Exit") << "Exit";
+        QTest::newRow("close the start screen") << "FrmTitle";
+        QTest::newRow("close the data entry screen") << "FrmDataInput";
+        QTest::newRow("close the results screen") << "FrmResults";
+        QTest::newRow("close the contact directory") << "FrmTarvoAddresses";
+    }
+    void shutdownSavesTheSettings() {
+        QFETCH(QString, how);
+        ProgramFixture fixture;
+        QVERIFY(fixture.start());
+        const Screens& screens = fixture.context().screens;
+        screens.title->languageList()->setEditText(QStringLiteral("Deutsch"));
+        screens.dataInput->selectPowerUnits(QStringLiteral("Hp"));
+        screens.dataInput->selectCurrency(QStringLiteral("£"));
+        if (how == "Exit") {
+            activate(screens.title);
+            QTest::mouseClick(screens.title->findChild<QPushButton*>("CmdExit"), Qt::LeftButton);
+        } else {
+            QWidget* window = QApplication::topLevelWidgets().value(-1);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == how)
+                    window = w;
+            activate(window);
+            window->windowHandle()->close(); // as the close box does
+        }
+        QVERIFY(fixture.ended());
+        QCOMPARE(storedSettings(fixture), (QStringList{"Deutsch", "Hp", "£"}));
+        QVERIFY(visibleWindows().isEmpty());
+        QVERIFY(fixture.dialogs().warnings.isEmpty());
+    }
+
+    void typedLanguageIsWhatIsSaved() {
+        ProgramFixture fixture;
+        QVERIFY(fixture.start());
+        QComboBox* list = fixture.context().screens.title->languageList();
+        activate(fixture.context().screens.title);
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), QStringLiteral("Esperanto"));
+        fixture.program().mainFunctions().ShutdownProgram();
+        QCOMPARE(storedSettings(fixture).value(0), QStringLiteral("Esperanto"));
+    }
+
+    void failedWriteBackIsReportedOnceAndTheProgramEnds() {
+        ProgramFixture fixture;
+        QVERIFY(fixture.start());
+        {
+            // Another copy of the program is in the middle of a write.
+            WriteLock otherCopy(fixture.folder() + "/Voltrix Database.mdb", ProgramFixture::Password);
+            fixture.program().mainFunctions().ShutdownProgram();
+            fixture.program().mainFunctions().ShutdownProgram(); // entered again: nothing more
+        }
+        QVERIFY(fixture.ended());
+        QCOMPARE(fixture.dialogs().warnings.size(), 1);
+        QVERIFY(fixture.dialogs().warnings.first().text.contains("settings could not be saved"));
+        QVERIFY(!fixture.dialogs().warnings.first().text.contains(ProgramFixture::Password));
+        QCOMPARE(storedSettings(fixture), (QStringList{"English", "kW", "$"}));
+    }
+};
+
+QTEST_MAIN(StartAndShutdownTest)
+#include "StartAndShutdownTest.moc"
