@@ -1,50 +1,77 @@
 #include "ui/FrmResults/FrmResults.h"
 
+#include "core/FlowControlMethod.h"
 #include "ui/FrmDataInput/FrmDataInput.h"
+#include "ui/FrmResults/FrmResultsLayout.h"
+#include "ui/FrmResults/PaybackAnalysisFrame.h"
+#include "ui/FrmResults/PowerGraphFrame.h"
+#include "ui/FrmResults/WrappingButton.h"
 #include "ui/FrmTarvoAddresses/FrmTarvoAddresses.h"
 #include "ui/FrmTitle/FrmTitle.h"
+#include "ui/common/Appearance.h"
 #include "ui/common/ScreenContext.h"
+#include "ui/common/Twips.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
+
+namespace {
+
+namespace Layout = FrmResultsLayout;
+
+void place(QWidget* widget, const Layout::Box& box) {
+    Twips::place(widget, box.left, box.top, box.width, box.height);
+}
+
+} // namespace
 
 FrmResults::FrmResults(ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
     setObjectName(QStringLiteral("FrmResults"));
     setWindowTitle(QStringLiteral("Analysis Results"));
-    createControls();
+    setFixedSize(Twips::size(Layout::ClientWidth, Layout::ClientHeight));
+    Appearance::setBackground(this, Layout::WindowGrey);
+
+    m_graph = new PowerGraphFrame(this);
+    place(m_graph, Layout::FraPowerGraph);
+    createButtons();
+    m_payback = new PaybackAnalysisFrame(this);
+    place(m_payback, Layout::FraPaybackAnalysis);
 }
 
-void FrmResults::createControls() {
-    auto frame = [this](const char* name, const char* title) {
-        auto* box = new QGroupBox(QLatin1String(title), this);
-        box->setObjectName(QLatin1String(name));
+void FrmResults::createButtons() {
+    auto button = [this](const char* name, const char* text, const Layout::Box& box) {
+        auto* created = new WrappingButton(QLatin1String(name), QLatin1String(text), this);
+        place(created, box);
+        created->setFont(Appearance::arial(Layout::ButtonPoints, true));
+        return created;
     };
-    frame("FraPowerGraph", "Power Graph");
-    frame("FraPaybackAnalysis", "Payback Analysis");
-    const std::pair<const char*, const char*> labels[] = {
-        {"LblDailyCost", "Daily Cost"},
-        {"LblYearlyCost", "Yearly Cost"},
-        {"LblDailySaving", "Daily Saving"},
-        {"LblYearlySaving", "Yearly Saving"},
-        {"LblDriveCol", "Drive"},
-        {"LblAltMethodCol", "Alternate Control Method"},
-        {"LblPaybackDays", "Payback Period (Days)"},
-        {"LblPaybackYears", "Payback Period (Years)"},
-    };
-    for (const auto& [name, text] : labels)
-        (new QLabel(QLatin1String(text), this))->setObjectName(QLatin1String(name));
-    auto button = [this](const char* name, const char* text, void (FrmResults::*handler)()) {
-        auto* b = new QPushButton(QLatin1String(text), this);
-        b->setObjectName(QLatin1String(name));
-        if (handler)
-            connect(b, &QPushButton::clicked, this, handler);
-    };
-    button("CmdContactTarvo", "&Contact Tarvo", &FrmResults::CmdContactTarvo_Click);
-    button("CmdPrint", "&Print Report", nullptr);
-    button("CmdDataEntry", "&Data Entry Screen", &FrmResults::CmdDataEntry_Click);
-    button("CmdReturn", "&Start Screen", &FrmResults::CmdReturn_Click);
+    connect(button("CmdContactTarvo", "&Contact Tarvo", Layout::CmdContactTarvo), &QPushButton::clicked, this,
+            &FrmResults::CmdContactTarvo_Click);
+    // Printing the report comes with the report window.
+    button("CmdPrint", "&Print Report", Layout::CmdPrint);
+    connect(button("CmdDataEntry", "&Data Entry Screen", Layout::CmdDataEntry), &QPushButton::clicked, this,
+            &FrmResults::CmdDataEntry_Click);
+    connect(button("CmdReturn", "&Start Screen", Layout::CmdReturn), &QPushButton::clicked, this,
+            &FrmResults::CmdReturn_Click);
+}
+
+void FrmResults::showFigures(const SavingsTexts& texts) {
+    m_payback->showFigures(texts);
+}
+
+SavingsTexts FrmResults::figures() const {
+    return m_payback->figures();
+}
+
+QString FrmResults::powerGraphPath(const QString& programFolder, int methodIndex) {
+    return programFolder + QStringLiteral("/art work/Power Graph %1.jpg").arg(methodIndex);
+}
+
+void FrmResults::setGraphFor(int methodIndex, const QString& methodText, const QString& inverterTraceText,
+                             const QString& programFolder) {
+    if (FlowControlMethod::isMethod(methodIndex))
+        m_graph->showPicture(powerGraphPath(programFolder, methodIndex));
+    m_graph->setGraphTitle(inverterTraceText + QStringLiteral(" vrs ") + methodText);
+    m_graph->setLegend(inverterTraceText, methodText);
 }
 
 void FrmResults::Form_Load() {

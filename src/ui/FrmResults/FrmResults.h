@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/SavingsResult.h"
+
 #include <QWidget>
 
+class PaybackAnalysisFrame;
+class PowerGraphFrame;
 struct ScreenContext;
 
 // The results screen: the power-curve picture of the last calculation and its payback table.
+// It computes nothing; the calculation writes its figures and graph and shows it.
 class FrmResults : public QWidget {
     Q_OBJECT
 
@@ -14,14 +19,28 @@ class FrmResults : public QWidget {
     // What the window does when it is loaded at start-up: the start screen shown, the others hidden.
     void Form_Load();
 
+    void showFigures(const SavingsTexts& texts);
+    // The eight figures as shown, for the printed report.
+    SavingsTexts figures() const;
+
+    // The picture, title and legend of the method at list index `methodIndex` showing
+    // `methodText`. An index that names no method leaves the picture as it is.
+    void setGraphFor(int methodIndex, const QString& methodText, const QString& inverterTraceText,
+                     const QString& programFolder);
+
+    // "<programFolder>/art work/Power Graph <n>.jpg"
+    static QString powerGraphPath(const QString& programFolder, int methodIndex);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void createControls();
+    void createButtons();
     void CmdDataEntry_Click();
     void CmdReturn_Click();
     void CmdContactTarvo_Click();
 
     ScreenContext& m_context;
+    PowerGraphFrame* m_graph = nullptr;
+    PaybackAnalysisFrame* m_payback = nullptr;
 };

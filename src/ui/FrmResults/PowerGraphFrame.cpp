@@ -1,0 +1,76 @@
+#include "ui/FrmResults/PowerGraphFrame.h"
+
+#include "ui/FrmResults/FrmResultsLayout.h"
+#include "ui/common/Appearance.h"
+#include "ui/common/PictureBox.h"
+#include "ui/common/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+namespace Layout = FrmResultsLayout;
+
+template <typename Widget> Widget* placed(Widget* widget, const char* name, const Layout::Box& box) {
+    widget->setObjectName(QLatin1String(name));
+    Twips::place(widget, box.left, box.top, box.width, box.height);
+    return widget;
+}
+
+// A filled rectangle with a thin black border, as the legend marks and the panel are drawn.
+QFrame* shape(QWidget* parent, const char* name, const Layout::Box& box, const QColor& fill) {
+    auto* frame = placed(new QFrame(parent), name, box);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    Appearance::setBackground(frame, fill);
+    Appearance::setTextColour(frame, Qt::black);
+    return frame;
+}
+
+QLabel* legendText(QWidget* parent, const char* name, const Layout::Box& box, const char* text) {
+    auto* label = placed(new QLabel(QLatin1String(text), parent), name, box);
+    label->setFont(Appearance::arial(Layout::LegendPoints, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+PowerGraphFrame::PowerGraphFrame(QWidget* parent) : QGroupBox(QStringLiteral("Power Graph"), parent) {
+    setObjectName(QStringLiteral("FraPowerGraph"));
+    setFont(Appearance::arial(Layout::FramePoints, true));
+
+    // From the back: the panel, the picture, the marks and texts over them.
+    shape(this, "Shape1", Layout::Shape1, Qt::white);
+    m_picture =
+        placed(new PictureBox(QStringLiteral("ImgPowerGraph"), this), "ImgPowerGraph", Layout::ImgPowerGraph);
+    auto* mascot = placed(new PictureBox(QStringLiteral("Image2"), this), "Image2", Layout::Image2);
+    mascot->setPicture(QStringLiteral(":/art/mascot.svg"));
+
+    // The title stands over the picture's blank top.
+    m_title = placed(new QLabel(QStringLiteral("Label1"), this), "LblGraphTitle", Layout::LblGraphTitle);
+    m_title->setFont(Appearance::arial(Layout::GraphTitlePoints, true));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setTextFormat(Qt::PlainText);
+
+    shape(this, "ShpInvTrace", Layout::ShpInvTrace, Layout::DriveGreen);
+    m_driveLegend = legendText(this, "LblInvTrace", Layout::LblInvTrace, "InvTrace");
+    shape(this, "ShpAltTrace", Layout::ShpAltTrace, Layout::MethodOrange);
+    m_methodLegend = legendText(this, "LblAltTrace", Layout::LblAltTrace, "AltTrace");
+}
+
+void PowerGraphFrame::showPicture(const QString& picturePath) {
+    m_picture->setPicture(picturePath);
+}
+
+void PowerGraphFrame::setGraphTitle(const QString& title) {
+    m_title->setText(title);
+}
+
+void PowerGraphFrame::setLegend(const QString& driveText, const QString& methodText) {
+    m_driveLegend->setText(driveText);
+    m_methodLegend->setText(methodText);
+}
