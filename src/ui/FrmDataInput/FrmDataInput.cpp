@@ -4,22 +4,56 @@
 #include "core/UnitLists.h"
 #include "data/AppDatabase.h"
 #include "data/PowerCurveReader.h"
+#include "ui/FrmDataInput/CmdCalculateClick.h"
+#include "ui/FrmDataInput/DutyCycleFrame.h"
+#include "ui/FrmDataInput/FrmDataInputLayout.h"
+#include "ui/FrmDataInput/IconAboveButton.h"
+#include "ui/FrmDataInput/LineShape.h"
+#include "ui/FrmDataInput/ProjectFileCommands.h"
+#include "ui/FrmDataInput/TypingLimitEdit.h"
 #include "ui/FrmTitle/FrmTitle.h"
+#include "ui/common/Appearance.h"
 #include "ui/common/Captions.h"
+#include "ui/common/FocusLeaveGuard.h"
+#include "ui/common/PictureBox.h"
 #include "ui/common/ScreenContext.h"
+#include "ui/common/Twips.h"
+#include "ui/common/UserDialogs.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QScreen>
+
+namespace Layout = FrmDataInputLayout;
 
 namespace {
 
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
+// A box without a typing limit takes as much as a line edit can hold.
+constexpr int NoTypingLimit = 32767;
+
+template <typename Widget> Widget* placed(Widget* widget, const Layout::Box& box) {
+    Twips::place(widget, box.left, box.top, box.width, box.height);
     return widget;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* caption, const Layout::Box& box) {
+    auto* label_ = placed(new QLabel(QLatin1String(caption), parent), box);
+    label_->setObjectName(QLatin1String(name));
+    return label_;
+}
+
+QComboBox* list(QWidget* parent, const char* name, const Layout::Box& box) {
+    auto* list_ = placed(new QComboBox(parent), box);
+    list_->setObjectName(QLatin1String(name));
+    return list_;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const char* caption, const Layout::Box& box) {
+    auto* frame_ = placed(new QGroupBox(QLatin1String(caption), parent), box);
+    frame_->setObjectName(QLatin1String(name));
+    return frame_;
 }
 
 } // namespace
@@ -27,71 +61,143 @@ template <typename Widget> Widget* named(Widget* widget, const char* name) {
 FrmDataInput::FrmDataInput(ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
     setObjectName(QStringLiteral("FrmDataInput"));
     setWindowTitle(QStringLiteral("Data Entry Screen"));
-    createControls();
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips::size(Layout::ClientWidth, Layout::ClientHeight));
+    Appearance::setBackground(this, Layout::WindowGrey);
+    m_guard = new FocusLeaveGuard(this);
+
+    createProjectInformation(frame(this, "FraProjectInfo", "Project Information", Layout::FraProjectInfo));
+    createCostConsumption(
+        frame(this, "FraCostConsumption", "Power Costs / Consumption", Layout::FraCostConsumption));
+    m_dutyCycle = placed(new DutyCycleFrame(*m_guard, this), Layout::FraApplicationDuty);
+    createButtons();
+    setKeyboardOrder();
+
     if (m_context.database)
         m_powerCurves.emplace(m_context.database->OpenTable(PowerCurveTableName, true));
 }
 
 FrmDataInput::~FrmDataInput() = default;
 
-void FrmDataInput::createControls() {
-    named(new QGroupBox(QStringLiteral("Project Information"), this), "FraProjectInfo");
-    named(new QGroupBox(QStringLiteral("Power Costs / Consumption"), this), "FraCostConsumption");
-    named(new QGroupBox(QStringLiteral("Application Duty Cycle"), this), "FraApplicationDuty");
-    const std::pair<const char*, const char*> labels[] = {
-        {"LblProjectName", "Project Name:"},
-        {"LblProjectEngineer", "Project Engineer:"},
-        {"LblProjectDate", "Project Date:"},
-        {"LblPowerUnits", "Select Power Units"},
-        {"LblCurrancyUnits", "Select Currancy Units"},
-        {"LblEnergyRate", "Energy Rate (Cost)"},
-        {"LblLoadPower", "Rated Load Power"},
-        {"LblFlowControl", "Present Flow Control Method"},
-        {"LblOperation", "Operation (Days per Year)"},
-        {"LblInverterCost", "Cost of Tarvo Inverter"},
-        {"LblUtilityRebate", "Utility Rebate"},
-        {"LblHours", "Hours"},
-        {"LblFlow", "Flow"},
-        {"LblHours2", "Hours"},
-        {"LblTotalHours", "Total Hours: "},
-    };
-    for (const auto& [name, text] : labels)
-        named(new QLabel(QLatin1String(text), this), name);
-    const std::pair<const char*, const char*> buttons[] = {
-        {"CmdSave", "&Save Project"},
-        {"CmdLoad", "&Load Project"},
-        {"CmdCalculate", "&Calculate Saving"},
-        {"CmdReturn", "S&tart Screen"},
-    };
-    for (const auto& [name, text] : buttons)
-        named(new QPushButton(QLatin1String(text), this), name);
+void FrmDataInput::createProjectInformation(QGroupBox* frame) {
+    label(frame, "LblProjectName", "Project Name:", Layout::LblProjectName);
+    placed(createTextField(TextField::ProjectName, "TxtProjectName", 60, frame), Layout::TxtProjectName);
+    label(frame, "LblProjectEngineer", "Project Engineer:", Layout::LblProjectEngineer);
+    placed(createTextField(TextField::ProjectEngineer, "TxtProjectEngineer", 60, frame),
+           Layout::TxtProjectEngineer);
+    label(frame, "LblProjectDate", "Project Date:", Layout::LblProjectDate);
+    placed(createTextField(TextField::ProjectDate, "TxtProjectDate", NoTypingLimit, frame),
+           Layout::TxtProjectDate);
+    auto* picture = placed(new PictureBox(QStringLiteral("Image1"), frame), Layout::Image1);
+    picture->setPicture(QStringLiteral(":/art/data_entry.svg"));
+}
 
-    for (const char* name : {"TxtProjectName", "TxtProjectEngineer", "TxtEnergyRate", "TxtLoadPower",
-                             "TxtOperation", "TxtInverterCost", "TxtUtilityRebate"})
-        named(new QLineEdit(this), name);
-    for (int i = 0; i < HourEntryCount; ++i)
-        (new QLineEdit(QStringLiteral("0"), this))->setObjectName(QStringLiteral("TxtHourEntry_%1").arg(i));
-    named(new QLabel(this), "TxtTotalHours");
-    m_projectDate = named(new QLineEdit(this), "TxtProjectDate");
-    m_powerUnits = named(new QComboBox(this), "CboPowerUnits");
+void FrmDataInput::createCostConsumption(QGroupBox* frame) {
+    new LineShape(QStringLiteral("Line1"), Layout::Line1X, Layout::Line1Top, Layout::Line1X,
+                  Layout::Line1Bottom, Qt::white, frame);
+
+    label(frame, "LblPowerUnits", "Select Power Units", Layout::LblPowerUnits);
+    m_powerUnits = list(frame, "CboPowerUnits", Layout::CboPowerUnits);
     m_powerUnits->addItems(UnitLists::PowerUnitEntries);
     m_powerUnits->setCurrentIndex(-1);
-    m_currency = named(new QComboBox(this), "CboCurrancyUnits");
+    label(frame, "LblCurrancyUnits", "Select Currancy Units", Layout::LblCurrancyUnits);
+    m_currency = list(frame, "CboCurrancyUnits", Layout::CboCurrancyUnits);
     m_currency->addItems(UnitLists::CurrencyEntries);
     m_currency->setCurrentIndex(-1);
-    m_flowControl = named(new QComboBox(this), "CboFlowControl");
-    m_powerSymbol = named(new QLabel(QStringLiteral("kW"), this), "LblPowerSymbol");
+    label(frame, "LblEnergyRate", "Energy Rate (Cost)", Layout::LblEnergyRate);
+    placed(createTextField(TextField::EnergyRate, "TxtEnergyRate", 5, frame), Layout::TxtEnergyRate);
+    label(frame, "LblLoadPower", "Rated Load Power", Layout::LblLoadPower);
+    placed(createTextField(TextField::LoadPower, "TxtLoadPower", 4, frame), Layout::TxtLoadPower);
+    m_powerSymbol = label(frame, "LblPowerSymbol", "kW", Layout::LblPowerSymbol);
+
+    label(frame, "LblFlowControl", "Present Flow Control Method", Layout::LblFlowControl);
+    m_flowControl = list(frame, "CboFlowControl", Layout::CboFlowControl);
+    label(frame, "LblOperation", "Operation (Days per Year)", Layout::LblOperation);
+    placed(createTextField(TextField::Operation, "TxtOperation", 3, frame), Layout::TxtOperation);
+    label(frame, "LblInverterCost", "Cost of Tarvo Inverter", Layout::LblInverterCost);
+    placed(createTextField(TextField::InverterCost, "TxtInverterCost", 5, frame), Layout::TxtInverterCost);
+    label(frame, "LblUtilityRebate", "Utility Rebate", Layout::LblUtilityRebate);
+    placed(createTextField(TextField::UtilityRebate, "TxtUtilityRebate", 5, frame), Layout::TxtUtilityRebate);
+
+    const Layout::Box symbolBoxes[] = {Layout::LblCurrancySymbol0, Layout::LblCurrancySymbol1,
+                                       Layout::LblCurrancySymbol2};
     for (int i = 0; i < 3; ++i) {
-        m_currencySymbols[i] = new QLabel(QStringLiteral("~"), this);
+        m_currencySymbols[i] = placed(new QLabel(QStringLiteral("~"), frame), symbolBoxes[i]);
         m_currencySymbols[i]->setObjectName(QStringLiteral("LblCurrancySymbol%1").arg(i));
     }
+
+    guardNumericField(TextField::EnergyRate, NumericField::EnergyRate, "LblEnergyRate");
+    guardNumericField(TextField::LoadPower, NumericField::LoadPower, "LblLoadPower");
+    guardNumericField(TextField::Operation, NumericField::Operation, "LblOperation");
+    guardNumericField(TextField::InverterCost, NumericField::InverterCost, "LblInverterCost");
+    guardNumericField(TextField::UtilityRebate, NumericField::UtilityRebate, "LblUtilityRebate");
 
     connect(m_powerUnits, &QComboBox::activated, this, &FrmDataInput::CboPowerUnits_Click);
     connect(m_currency, &QComboBox::activated, this, &FrmDataInput::CboCurrancyUnits_Click);
     connect(m_flowControl, &QComboBox::activated, this, &FrmDataInput::CboFlowControl_Click);
-    connect(findChild<QPushButton*>(QStringLiteral("CmdReturn")), &QPushButton::clicked, this, [this] {
-        hide();
-        m_context.screens.title->show();
+}
+
+void FrmDataInput::createButtons() {
+    const auto button = [this](const char* name, const char* caption, const char* icon,
+                               const Layout::Box& box) {
+        return placed(new IconAboveButton(QLatin1String(name), QLatin1String(caption),
+                                          QStringLiteral(":/art/") + QLatin1String(icon), this),
+                      box);
+    };
+    connect(button("CmdSave", "&Save Project", "icon_save.svg", Layout::CmdSave), &QPushButton::clicked, this,
+            [this] { CmdSave_Click(*this, m_context); });
+    connect(button("CmdLoad", "&Load Project", "icon_load.svg", Layout::CmdLoad), &QPushButton::clicked, this,
+            [this] { CmdLoad_Click(*this, m_context); });
+    connect(button("CmdCalculate", "&Calculate Saving", "icon_calculate.svg", Layout::CmdCalculate),
+            &QPushButton::clicked, this, [this] { CmdCalculate_Click(*this, m_context); });
+    connect(button("CmdReturn", "S&tart Screen", "icon_start.svg", Layout::CmdReturn), &QPushButton::clicked,
+            this, &FrmDataInput::CmdReturn_Click);
+}
+
+void FrmDataInput::setKeyboardOrder() {
+    QList<QWidget*> order{textField(TextField::ProjectName),
+                          textField(TextField::ProjectEngineer),
+                          textField(TextField::ProjectDate),
+                          m_powerUnits,
+                          m_currency,
+                          textField(TextField::EnergyRate),
+                          textField(TextField::LoadPower),
+                          m_flowControl,
+                          textField(TextField::Operation),
+                          textField(TextField::InverterCost),
+                          textField(TextField::UtilityRebate)};
+    for (int i = 0; i < HourEntryCount; ++i)
+        order << m_dutyCycle->hourEntry(i);
+    for (const char* name : {"CmdSave", "CmdLoad", "CmdCalculate", "CmdReturn"})
+        order << findChild<QWidget*>(QLatin1String(name));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+TypingLimitEdit* FrmDataInput::createTextField(TextField field, const char* name, int typingLimit,
+                                               QWidget* frame) {
+    auto* box = new TypingLimitEdit(QLatin1String(name), typingLimit, frame);
+    m_textFields[static_cast<std::size_t>(field)] = box;
+    return box;
+}
+
+TypingLimitEdit* FrmDataInput::textField(TextField field) const {
+    return m_textFields[static_cast<std::size_t>(field)];
+}
+
+// The field's rule decides; the message names the field by its label's caption as it reads
+// now, in the language in use.
+void FrmDataInput::guardNumericField(TextField field, NumericField rule, const char* labelName) {
+    TypingLimitEdit* box = textField(field);
+    const QString label = QLatin1String(labelName);
+    m_guard->guard(box, [this, box, rule, label] {
+        const FieldVerdict verdict = validateNumericField(rule, box->text());
+        if (!verdict.messageSuffix.isEmpty())
+            m_context.dialogs->warning(this, m_context.applicationTitle,
+                                       QStringLiteral("! ") + captionOf(label) + verdict.messageSuffix);
+        if (verdict.accepted && verdict.rewrittenText && *verdict.rewrittenText != box->text())
+            box->setText(*verdict.rewrittenText);
+        return verdict.accepted;
     });
 }
 
@@ -123,6 +229,11 @@ bool FrmDataInput::selectCurrency(const QString& text) {
     return true;
 }
 
+void FrmDataInput::selectFlowControl(int index) {
+    m_flowControl->setCurrentIndex(index);
+    CboFlowControl_Click();
+}
+
 QString FrmDataInput::powerUnitsText() const {
     return m_powerUnits->currentText();
 }
@@ -132,48 +243,63 @@ QString FrmDataInput::currencyText() const {
 }
 
 void FrmDataInput::setProjectDate(const QString& date) {
-    m_projectDate->setText(date);
+    setFieldText(TextField::ProjectDate, date);
 }
 
-QLineEdit* FrmDataInput::textBox(const char* name) const {
-    return findChild<QLineEdit*>(QLatin1String(name));
+void FrmDataInput::setFieldText(TextField field, const QString& text) {
+    textField(field)->setText(text);
 }
 
-QString FrmDataInput::captionOf(const char* name) const {
-    return Captions::of(findChild<QWidget*>(QLatin1String(name)));
+void FrmDataInput::setUtilityRebateText(const QString& text) {
+    setFieldText(TextField::UtilityRebate, text);
+}
+
+void FrmDataInput::setHourEntryText(int index, const QString& text) {
+    m_dutyCycle->setHourText(index, text);
+}
+
+void FrmDataInput::setTotalHoursText(const QString& text) {
+    m_dutyCycle->setTotalText(text);
+}
+
+void FrmDataInput::redrawDutyCycle() {
+    m_dutyCycle->redrawAll();
+}
+
+QString FrmDataInput::captionOf(const QString& controlName) const {
+    if (controlName.isEmpty())
+        return {};
+    const QWidget* control = findChild<QWidget*>(controlName);
+    return control ? Captions::of(control) : QString();
 }
 
 ProjectRecord FrmDataInput::projectRecord() const {
     ProjectRecord record;
-    record.ProjectName = textBox("TxtProjectName")->text();
-    record.ProjectEngineer = textBox("TxtProjectEngineer")->text();
-    record.ProjectDate = m_projectDate->text();
+    record.ProjectName = textField(TextField::ProjectName)->text();
+    record.ProjectEngineer = textField(TextField::ProjectEngineer)->text();
+    record.ProjectDate = textField(TextField::ProjectDate)->text();
     record.PowerUnits = powerUnitsText();
     record.CurrancyUnits = currencyText();
-    record.EnergyRate = textBox("TxtEnergyRate")->text();
-    record.LoadPower = textBox("TxtLoadPower")->text();
+    record.EnergyRate = textField(TextField::EnergyRate)->text();
+    record.LoadPower = textField(TextField::LoadPower)->text();
     record.FlowControl = {m_flowControl->currentIndex(), m_flowControl->currentText()};
-    record.Operation = textBox("TxtOperation")->text();
-    record.InverterCost = textBox("TxtInverterCost")->text();
-    record.UtilityRebate = textBox("TxtUtilityRebate")->text();
-    for (int i = 0; i < HourEntryCount; ++i)
-        record.HourEntry[i] = findChild<QLineEdit*>(QStringLiteral("TxtHourEntry_%1").arg(i))->text();
-    record.TotalHours = captionOf("TxtTotalHours");
+    record.Operation = textField(TextField::Operation)->text();
+    record.InverterCost = textField(TextField::InverterCost)->text();
+    record.UtilityRebate = textField(TextField::UtilityRebate)->text();
+    record.HourEntry = m_dutyCycle->hourTexts();
+    record.TotalHours = m_dutyCycle->totalText();
     return record;
 }
 
 CalculationCaptions FrmDataInput::calculationCaptions() const {
-    return {captionOf("LblEnergyRate"), captionOf("LblLoadPower"),    captionOf("LblFlowControl"),
-            captionOf("LblOperation"),  captionOf("LblInverterCost"), captionOf("LblTotalHours")};
+    return {captionOf(QStringLiteral("LblEnergyRate")),   captionOf(QStringLiteral("LblLoadPower")),
+            captionOf(QStringLiteral("LblFlowControl")),  captionOf(QStringLiteral("LblOperation")),
+            captionOf(QStringLiteral("LblInverterCost")), captionOf(QStringLiteral("LblTotalHours"))};
 }
 
 void FrmDataInput::focusControl(const QString& objectName) {
     if (QWidget* control = findChild<QWidget*>(objectName))
         control->setFocus(Qt::OtherFocusReason);
-}
-
-void FrmDataInput::setUtilityRebateText(const QString& text) {
-    textBox("TxtUtilityRebate")->setText(text);
 }
 
 void FrmDataInput::CboPowerUnits_Click() {
@@ -188,6 +314,26 @@ void FrmDataInput::CboCurrancyUnits_Click() {
 void FrmDataInput::CboFlowControl_Click() {
     if (m_columnChoice.select(m_flowControl->currentIndex(), m_flowControl->currentText()) && m_powerCurves)
         m_powerCurves->MoveFirst();
+}
+
+void FrmDataInput::CmdReturn_Click() {
+    hide();
+    m_context.screens.title->show();
+}
+
+// The first showing centres the window on its screen and starts in the project name; later
+// showings keep the place and the focus the user left.
+void FrmDataInput::showEvent(QShowEvent* event) {
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        if (const QScreen* where = screen()) {
+            QRect placement = frameGeometry();
+            placement.moveCenter(where->availableGeometry().center());
+            move(placement.topLeft());
+        }
+        textField(TextField::ProjectName)->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget::showEvent(event);
 }
 
 void FrmDataInput::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,167 @@
+#include "ui/FrmDataInput/DutyCycleFrame.h"
+
+#include "ui/FrmDataInput/FrmDataInputLayout.h"
+#include "ui/FrmDataInput/LineShape.h"
+#include "ui/FrmDataInput/TypingLimitEdit.h"
+#include "ui/common/Appearance.h"
+#include "ui/common/FocusLeaveGuard.h"
+#include "ui/common/Twips.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+
+namespace Duty = FrmDataInputLayout::Duty;
+using FrmDataInputLayout::Box;
+
+namespace {
+
+constexpr int HourEntryTypingLimit = 4;
+
+template <typename Widget> Widget* placed(Widget* widget, const Box& box) {
+    Twips::place(widget, box.left, box.top, box.width, box.height);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, const Box& box,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label_ = placed(new QLabel(caption, parent), box);
+    label_->setObjectName(name);
+    label_->setAlignment(alignment);
+    return label_;
+}
+
+QString indexed(const char* name, int index) {
+    return QLatin1String(name) + u'_' + QString::number(index);
+}
+
+} // namespace
+
+DutyCycleFrame::DutyCycleFrame(FocusLeaveGuard& guard, QWidget* parent)
+    : QGroupBox(QStringLiteral("Application Duty Cycle"), parent) {
+    setObjectName(QStringLiteral("FraApplicationDuty"));
+    createScale();
+    createColumns(guard);
+    createTotal();
+}
+
+// The axes, the grid and the hours scale; the bars, created later, stand in front of them.
+void DutyCycleFrame::createScale() {
+    label(this, QStringLiteral("LblHours"), QStringLiteral("Hours"), Duty::LblHours);
+    label(this, QStringLiteral("LblFlow"), QStringLiteral("Flow"), Duty::LblFlow);
+    label(this, QStringLiteral("LblHours2"), QStringLiteral("Hours"), Duty::LblHours2);
+    for (int mark = 0; mark < Duty::ScaleLabelCount; ++mark)
+        label(this, indexed("LblGraphHours", mark), QString::number(3 * (mark + 1)), Duty::graphHours(mark),
+              Qt::AlignCenter);
+    for (int line = 0; line < Duty::GridLineCount; ++line) {
+        const double left = line == 0 ? Duty::AxisLeft : Duty::GridLeft;
+        new LineShape(QStringLiteral("LinGraphHoz%1").arg(line), left, Duty::gridLineY(line), Duty::GridRight,
+                      Duty::gridLineY(line), Qt::black, this);
+    }
+    new LineShape(QStringLiteral("LinGraphVert0"), Duty::HoursAxisX, Duty::HoursAxisTop, Duty::HoursAxisX,
+                  Duty::HoursAxisBottom, Qt::black, this);
+}
+
+void DutyCycleFrame::createColumns(FocusLeaveGuard& guard) {
+    for (int i = 0; i < HourEntryCount; ++i) {
+        auto* flowValue = label(this, indexed("LblFlowValue", i), QString::number(10 * i) + u'%',
+                                Duty::flowValue(i), Qt::AlignCenter);
+        Appearance::setBackground(flowValue, Duty::FlowValueGrey);
+
+        auto* entry = placed(new TypingLimitEdit(indexed("TxtHourEntry", i), HourEntryTypingLimit, this),
+                             Duty::hourEntry(i));
+        entry->setText(QStringLiteral("0"));
+        entry->setAlignment(Qt::AlignCenter);
+        entry->installEventFilter(this);
+        guard.guard(entry, [this, i] { return TxtHourEntry_Validate(i); });
+        m_entries[i] = entry;
+
+        auto* bar = new QWidget(this);
+        bar->setObjectName(indexed("ShpDutyBar", i));
+        bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Appearance::setBackground(bar, Duty::BarOrange);
+        m_bars[i] = bar;
+        placeBar(i, {DutyCycle::BarInitialTop, DutyCycle::BarInitialHeight});
+    }
+}
+
+void DutyCycleFrame::createTotal() {
+    label(this, QStringLiteral("LblTotalHours"), QStringLiteral("Total Hours: "), Duty::LblTotalHours,
+          Qt::AlignRight | Qt::AlignVCenter);
+    m_total = label(this, QStringLiteral("TxtTotalHours"), QString(), Duty::TxtTotalHours, Qt::AlignCenter);
+    colourTotal(false);
+}
+
+DutyCycle::HourTexts DutyCycleFrame::hourTexts() const {
+    DutyCycle::HourTexts texts;
+    for (int i = 0; i < HourEntryCount; ++i)
+        texts[i] = m_entries[i]->text();
+    return texts;
+}
+
+QLineEdit* DutyCycleFrame::hourEntry(int index) const {
+    return m_entries[index];
+}
+
+void DutyCycleFrame::setHourText(int index, const QString& text) {
+    m_entries[index]->setText(text);
+}
+
+QString DutyCycleFrame::totalText() const {
+    return m_total->text();
+}
+
+void DutyCycleFrame::setTotalText(const QString& text) {
+    m_total->setText(text);
+}
+
+void DutyCycleFrame::redrawAll() {
+    for (int i = 0; i < HourEntryCount; ++i) {
+        if (m_entries[i]->text().isEmpty())
+            m_entries[i]->setText(QStringLiteral("0"));
+        placeBar(i, DutyCycle::barFor(m_entries[i]->text()));
+    }
+    colourTotal(DutyCycle::totalMatchesFullDay(m_total->text()));
+}
+
+// Tops and heights may be fractions of a twip; the helper converts the edges, so every bar's
+// foot lands on the same pixel row.
+void DutyCycleFrame::placeBar(int index, const DutyCycle::BarGeometry& bar) {
+    Twips::place(m_bars[index], Duty::barLeft(index), bar.top, Duty::BarWidth, bar.height);
+}
+
+void DutyCycleFrame::colourTotal(bool fullDay) {
+    Appearance::setBackground(m_total, fullDay ? Duty::FullDayGreen : QColor(Qt::white));
+}
+
+// Only the user's (or the program's) move into an entry counts as entering it; the window
+// getting the focus back from another window or a popup does not.
+bool DutyCycleFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            for (int i = 0; i < HourEntryCount; ++i)
+                if (watched == m_entries[i])
+                    TxtHourEntry_GotFocus(i);
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void DutyCycleFrame::TxtHourEntry_GotFocus(int index) {
+    const QString text = DutyCycle::textOnFocus(m_entries[index]->text());
+    if (text != m_entries[index]->text())
+        m_entries[index]->setText(text);
+    m_previousHourText = text;
+}
+
+bool DutyCycleFrame::TxtHourEntry_Validate(int index) {
+    const DutyCycle::HourEntryVerdict verdict =
+        DutyCycle::validateHourEntry(hourTexts(), index, m_previousHourText);
+    if (verdict.entryText != m_entries[index]->text())
+        m_entries[index]->setText(verdict.entryText);
+    m_total->setText(verdict.totalText);
+    if (verdict.bar)
+        placeBar(index, *verdict.bar);
+    if (verdict.totalMatches)
+        colourTotal(*verdict.totalMatches);
+    return verdict.accepted;
+}
