@@ -24,8 +24,8 @@ namespace {
 
 const QColor TarvoBlue(0, 85, 163);
 
-template <typename Widget> Widget* placed(Widget* widget, const FrmTitleLayout::Box& box) {
-    Twips::place(widget, box.left, box.top, box.width, box.height);
+template <typename Widget> Widget* placed(Widget* widget, const Twips::Box& box) {
+    Twips::place(widget, box);
     return widget;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/common/Twips.h"
+
 // The start screen's design, in twips: left, top, width, height.
 namespace FrmTitleLayout {
 
-struct Box {
-    double left, top, width, height;
-};
+using Box = Twips::Box;
 
 inline constexpr double ClientWidth = 12870;
 inline constexpr double ClientHeight = 9870;

@@ -2,6 +2,7 @@
 
 #include "ui/FrmTitle/FrmTitle.h"
 #include "ui/Frm_Product_Info/ProductInfoLayout.h"
+#include "ui/common/Appearance.h"
 #include "ui/common/ScreenContext.h"
 #include "ui/common/Twips.h"
 
@@ -21,16 +22,9 @@ const QColor LightGrey(224, 224, 224);
 const QColor ButtonGrey(192, 192, 192);
 const QColor ProductNameBlue(0, 0, 192);
 
-void place(QWidget* widget, const Layout::Box& box) {
-    Twips::place(widget, box.left, box.top, box.width, box.height);
-}
+using Twips::place;
 
-QFont arialBold(double points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
+QFont arialBold(double points) { return Appearance::arial(points, true); }
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();

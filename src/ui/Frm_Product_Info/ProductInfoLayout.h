@@ -1,15 +1,12 @@
 #pragma once
 
+#include "ui/common/Twips.h"
+
 // The information window's design in twips: left, top, width, height. The labels lie in the
 // frame Frm_Info, so their positions are relative to it.
 namespace ProductInfoLayout {
 
-struct Box {
-    double left;
-    double top;
-    double width;
-    double height;
-};
+using Box = Twips::Box;
 
 inline constexpr double ClientWidth = 5925;
 inline constexpr double ClientHeight = 5880;

@@ -10,6 +10,14 @@ namespace Twips {
 
 inline constexpr double PerPixel = 15.0;
 
+// A control's designed place: left, top, width, height.
+struct Box {
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
 int toPixels(double twips);
 QPoint point(double left, double top);
 QSize size(double width, double height);
@@ -18,6 +26,9 @@ QRect rect(double left, double top, double width, double height);
 // Places a widget at a designed position within its parent.
 template <typename Widget> void place(Widget* widget, double left, double top, double width, double height) {
     widget->setGeometry(rect(left, top, width, height));
+}
+template <typename Widget> void place(Widget* widget, const Box& box) {
+    widget->setGeometry(rect(box.left, box.top, box.width, box.height));
 }
 
 } // namespace Twips
