@@ -94,7 +94,7 @@ void PowerGraphPainter::drawGrid(QPainter& painter) const {
 
 void PowerGraphPainter::drawAxisLabels(QPainter& painter) const {
     painter.setPen(TextColour);
-    painter.setFont(arialPixels(22));
+    painter.setFont(arialPixels(24));
     const int lastStep = static_cast<int>(m_curves.size()) - 1;
     for (int step = 0; step <= lastStep; ++step) {
         const QPointF foot = pointFor(step, m_lowest);
@@ -109,7 +109,7 @@ void PowerGraphPainter::drawAxisLabels(QPainter& painter) const {
                          QString::number(percent, 'f', 0));
     }
 
-    painter.setFont(arialPixels(24, true));
+    painter.setFont(arialPixels(26, true));
     painter.drawText(QRectF(m_plot.left(), Height - 44, m_plot.width(), 36), Qt::AlignCenter,
                      QStringLiteral("Flow (%)"));
     painter.save();

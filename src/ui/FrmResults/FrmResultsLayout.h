@@ -24,7 +24,7 @@ inline const QColor MethodOrange(255, 128, 0);
 inline const QColor PaybackRed(255, 0, 0);
 
 // Point sizes, all Arial.
-inline constexpr double FramePoints = 9;
+inline constexpr double FramePoints = 8;
 inline constexpr double ButtonPoints = 9;
 inline constexpr double GraphTitlePoints = 10;
 inline constexpr double LegendPoints = 8;

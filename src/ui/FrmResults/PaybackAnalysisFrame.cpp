@@ -36,7 +36,7 @@ QLabel* onColour(QLabel* label, const QColor& text, const QColor& background) {
 PaybackAnalysisFrame::PaybackAnalysisFrame(QWidget* parent)
     : QGroupBox(QStringLiteral("Payback Analysis"), parent) {
     setObjectName(QStringLiteral("FraPaybackAnalysis"));
-    setFont(Appearance::arial(Layout::FramePoints, true));
+    setFont(Appearance::arial(Layout::FramePoints));
     createHeadings();
     createFigures();
     createGridLines();

@@ -7,10 +7,13 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 
 namespace Layout = FrmResultsLayout;
+
+constexpr int LegendTextDrop = 5; // pixels
 
 template <typename Widget> Widget* placed(Widget* widget, const char* name, const Layout::Box& box) {
     widget->setObjectName(QLatin1String(name));
@@ -34,6 +37,8 @@ QLabel* legendText(QWidget* parent, const char* name, const Layout::Box& box, co
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
+    // The first line stands level with the middle of its mark.
+    label->setContentsMargins(0, LegendTextDrop, 0, 0);
     return label;
 }
 
@@ -41,10 +46,10 @@ QLabel* legendText(QWidget* parent, const char* name, const Layout::Box& box, co
 
 PowerGraphFrame::PowerGraphFrame(QWidget* parent) : QGroupBox(QStringLiteral("Power Graph"), parent) {
     setObjectName(QStringLiteral("FraPowerGraph"));
-    setFont(Appearance::arial(Layout::FramePoints, true));
+    setFont(Appearance::arial(Layout::FramePoints));
 
-    // From the back: the panel, the picture, the marks and texts over them.
-    shape(this, "Shape1", Layout::Shape1, Qt::white);
+    // From the back: the picture on the white panel (painted by the frame), the marks and texts
+    // over it, and the panel's border on top, since the picture reaches its bottom edge.
     m_picture =
         placed(new PictureBox(QStringLiteral("ImgPowerGraph"), this), "ImgPowerGraph", Layout::ImgPowerGraph);
     auto* mascot = placed(new PictureBox(QStringLiteral("Image2"), this), "Image2", Layout::Image2);
@@ -60,6 +65,19 @@ PowerGraphFrame::PowerGraphFrame(QWidget* parent) : QGroupBox(QStringLiteral("Po
     m_driveLegend = legendText(this, "LblInvTrace", Layout::LblInvTrace, "InvTrace");
     shape(this, "ShpAltTrace", Layout::ShpAltTrace, Layout::MethodOrange);
     m_methodLegend = legendText(this, "LblAltTrace", Layout::LblAltTrace, "AltTrace");
+
+    auto* border = placed(new QFrame(this), "Shape1", Layout::Shape1);
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Appearance::setTextColour(border, Qt::black);
+    border->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PowerGraphFrame::paintEvent(QPaintEvent* event) {
+    QGroupBox::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(
+        Twips::rect(Layout::Shape1.left, Layout::Shape1.top, Layout::Shape1.width, Layout::Shape1.height),
+        Qt::white);
 }
 
 void PowerGraphFrame::showPicture(const QString& picturePath) {

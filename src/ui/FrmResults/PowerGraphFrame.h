@@ -19,6 +19,9 @@ class PowerGraphFrame : public QGroupBox {
     void setGraphTitle(const QString& title);
     void setLegend(const QString& driveText, const QString& methodText);
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     PictureBox* m_picture = nullptr;
     QLabel* m_title = nullptr;
