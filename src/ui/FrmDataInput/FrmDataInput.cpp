@@ -20,11 +20,13 @@
 #include "ui/common/Twips.h"
 #include "ui/common/UserDialogs.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 namespace Layout = FrmDataInputLayout;
 
@@ -326,14 +328,25 @@ void FrmDataInput::CmdReturn_Click() {
 void FrmDataInput::showEvent(QShowEvent* event) {
     if (!m_shownBefore) {
         m_shownBefore = true;
-        if (const QScreen* where = screen()) {
-            QRect placement = frameGeometry();
-            placement.moveCenter(where->availableGeometry().center());
-            move(placement.topLeft());
-        }
+        centreOnScreen();
         textField(TextField::ProjectName)->setFocus(Qt::OtherFocusReason);
     }
     QWidget::showEvent(event);
+}
+
+// The frame is centred, not only the client area. A window learns its frame only once it is
+// on the screen, so the frame of a window already shown (the start screen) stands in for it.
+void FrmDataInput::centreOnScreen() {
+    const QScreen* where = screen();
+    if (!where)
+        return;
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (frame.isNull() && other != this && other->isVisible() && other->windowHandle())
+            frame = other->windowHandle()->frameMargins();
+    QRect placement = geometry().marginsAdded(frame);
+    placement.moveCenter(where->availableGeometry().center());
+    move(placement.topLeft());
 }
 
 void FrmDataInput::closeEvent(QCloseEvent* event) {

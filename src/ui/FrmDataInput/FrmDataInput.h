@@ -95,6 +95,7 @@ class FrmDataInput : public QWidget {
     void CboCurrancyUnits_Click();
     void CboFlowControl_Click();
     void CmdReturn_Click();
+    void centreOnScreen();
 
     ScreenContext& m_context;
     FocusLeaveGuard* m_guard = nullptr;
