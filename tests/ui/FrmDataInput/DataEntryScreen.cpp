@@ -2,6 +2,7 @@
 
 #include "ui/FrmDataInput/FrmDataInput.h"
 #include "ui/FrmTitle/FrmTitle.h"
+#include "ui/common/Appearance.h"
 #include "ui/common/Captions.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ DataEntryScreen::DataEntryScreen(const QString& extraSql)
     : m_program(std::make_unique<ProgramFixture>(extraSql)) {}
 
 bool DataEntryScreen::open() {
+    Appearance::applyToApplication(); // the program's style and fonts, before its windows exist
     if (!m_program->start())
         return false;
     FrmTitle* title = m_program->context().screens.title;

@@ -10,9 +10,9 @@
 
 class FrmDataInput;
 
-// The data entry screen as the program makes it: a whole program started in a temporary folder,
-// and the screen opened with the start screen's button, shown and active so that focus and
-// keys behave as for a user.
+// The data entry screen as the program makes it: a whole program started in a temporary folder
+// with the program's look, and the screen opened with the start screen's button, shown and active so that
+// focus and keys behave as for a user.
 class DataEntryScreen {
   public:
     explicit DataEntryScreen(const QString& extraSql = {});
