@@ -1,0 +1,150 @@
+#include "common/ProgramFixture.h"
+#include "ui/FrmDataInput/FrmDataInput.h"
+#include "ui/FrmResults/FrmResults.h"
+#include "ui/FrmTarvoAddresses/FrmTarvoAddresses.h"
+#include "ui/FrmTitle/FrmTitle.h"
+#include "ui/Frm_Product_Info/Frm_Product_Info.h"
+#include "ui/common/LinkLabel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+class FrmTitleTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFixture> fixture;
+    FrmTitle* title = nullptr;
+    LinkLabel* link = nullptr;
+
+    QPoint outsideLink() const { return link->geometry().topLeft() - QPoint(0, 20); }
+
+    void moveOverLink() { QTest::mouseMove(title, link->geometry().center()); }
+    void moveAway() { QTest::mouseMove(title, outsideLink()); }
+
+    static void showActive(QWidget* window) {
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    bool looksHot() const {
+        return link->font().underline() && link->palette().color(QPalette::WindowText) == QColor(0, 85, 163);
+    }
+    bool looksPlain() const {
+        return !link->font().underline() && link->palette().color(QPalette::WindowText) == QColor(Qt::black);
+    }
+
+private slots:
+    void init() {
+        fixture = std::make_unique<ProgramFixture>();
+        QVERIFY(fixture->start());
+        title = fixture->context().screens.title;
+        link = title->findChild<LinkLabel*>("Lblwebaddress");
+        QApplication::setActiveWindow(title);
+        QVERIFY(QTest::qWaitForWindowActive(title));
+    }
+    void cleanup() { fixture.reset(); }
+
+    void linkIsHotOnlyWhileThePointerIsOverIt() {
+        QVERIFY(looksPlain());
+        moveOverLink();
+        QTRY_VERIFY(looksHot());
+        moveAway();
+        QTRY_VERIFY(looksPlain());
+        moveOverLink();
+        QTRY_VERIFY(looksHot());
+    }
+
+    void clickOnTheLinkOpensTheAddress() {
+        moveOverLink();
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(fixture->dialogs().openedUrls, QStringList{"http://www.tarvo.example"});
+        QVERIFY(looksPlain());
+    }
+
+    void releaseAfterLeavingOpensNothing() {
+        moveOverLink();
+        QTest::mousePress(link, Qt::LeftButton);
+        moveAway();
+        QTest::mouseRelease(title, Qt::LeftButton, {}, outsideLink());
+        QVERIFY(fixture->dialogs().openedUrls.isEmpty());
+        QTRY_VERIFY(looksPlain());
+    }
+
+    void linkIsPlainWhenTheStartScreenGetsTheFocus() {
+        moveOverLink();
+        QTRY_VERIFY(looksHot());
+        FrmDataInput* other = fixture->context().screens.dataInput;
+        other->show();
+        QApplication::setActiveWindow(other);
+        QVERIFY(QTest::qWaitForWindowActive(other));
+        other->hide();
+        QApplication::setActiveWindow(title);
+        QVERIFY(QTest::qWaitForWindowActive(title));
+        QVERIFY(looksPlain());
+    }
+
+    void startButtonOpensTheDataEntryScreen() {
+        QTest::mouseClick(title->findChild<QPushButton*>("CmdStartCalc"), Qt::LeftButton);
+        QVERIFY(fixture->context().screens.dataInput->isVisible());
+        QVERIFY(!title->isVisible());
+        showActive(fixture->context().screens.dataInput);
+        QTest::mouseClick(fixture->context().screens.dataInput->findChild<QPushButton*>("CmdReturn"), Qt::LeftButton);
+        QVERIFY(title->isVisible());
+        QVERIFY(!fixture->context().screens.dataInput->isVisible());
+    }
+
+    void infoPictureOpensTheProductInformation() {
+        QTest::mouseClick(title->findChild<QWidget*>("Img_Info"), Qt::LeftButton);
+        QVERIFY(fixture->context().screens.productInfo->isVisible());
+        QVERIFY(!title->isVisible());
+    }
+
+    // The directory returns to the screen that opened it, the most recent opening deciding.
+    void contactDirectoryReturnsToItsOpener_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("globe") << "ImgGlobe";
+        QTest::newRow("caption over the globe") << "LblcontactTarvo";
+        QTest::newRow("results screen") << "CmdContactTarvo";
+        QTest::newRow("globe after the results screen") << "results then ImgGlobe";
+    }
+    void contactDirectoryReturnsToItsOpener() {
+        QFETCH(QString, opener);
+        const Screens& screens = fixture->context().screens;
+        QPushButton* close = screens.addresses->findChild<QPushButton*>("CmdClose");
+        auto openFromResults = [&] {
+            title->hide();
+            showActive(screens.results);
+            QTest::mouseClick(screens.results->findChild<QPushButton*>("CmdContactTarvo"), Qt::LeftButton);
+            QCOMPARE(fixture->context().ContactReturnScreen, 1);
+        };
+        if (opener == "CmdContactTarvo") {
+            openFromResults();
+            QVERIFY(!screens.results->isVisible());
+        } else {
+            if (opener.startsWith("results")) {
+                openFromResults();
+                showActive(screens.addresses);
+                QTest::mouseClick(close, Qt::LeftButton);
+                screens.results->hide();
+                showActive(title);
+            }
+            QTest::mouseClick(title->findChild<QWidget*>(opener.section(' ', -1)), Qt::LeftButton);
+            QCOMPARE(fixture->context().ContactReturnScreen, 0);
+            QVERIFY(!title->isVisible());
+        }
+        QVERIFY(screens.addresses->isVisible());
+        showActive(screens.addresses);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!screens.addresses->isVisible());
+        const bool backToResults = opener == "CmdContactTarvo";
+        QCOMPARE(screens.results->isVisible(), backToResults);
+        QCOMPARE(title->isVisible(), !backToResults);
+    }
+};
+
+QTEST_MAIN(FrmTitleTest)
+#include "FrmTitleTest.moc"
