@@ -346,7 +346,9 @@ void FrmDataInput::centreOnScreen() {
             frame = other->windowHandle()->frameMargins();
     QRect placement = geometry().marginsAdded(frame);
     placement.moveCenter(where->availableGeometry().center());
-    move(placement.topLeft());
+    // The client area is placed, so the result does not hang on how the platform reads a
+    // frame position for a window that has no frame yet.
+    setGeometry(QRect(placement.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 void FrmDataInput::closeEvent(QCloseEvent* event) {
