@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/Twips.h"
+
 #include <QColor>
 
 // The results screen's design in twips: left, top, width, height. Controls inside a frame are
@@ -7,12 +9,7 @@
 // caption of the offered languages at the fonts below.
 namespace FrmResultsLayout {
 
-struct Box {
-    double left;
-    double top;
-    double width;
-    double height;
-};
+using Box = Twips::Box;
 
 inline constexpr double ClientWidth = 11625;
 inline constexpr double ClientHeight = 8685;

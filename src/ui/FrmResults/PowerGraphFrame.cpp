@@ -17,7 +17,7 @@ constexpr int LegendTextDrop = 5; // pixels
 
 template <typename Widget> Widget* placed(Widget* widget, const char* name, const Layout::Box& box) {
     widget->setObjectName(QLatin1String(name));
-    Twips::place(widget, box.left, box.top, box.width, box.height);
+    Twips::place(widget, box);
     return widget;
 }
 
