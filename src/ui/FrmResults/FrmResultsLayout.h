@@ -25,6 +25,7 @@ inline constexpr double FramePoints = 8;
 inline constexpr double ButtonPoints = 9;
 inline constexpr double GraphTitlePoints = 10;
 inline constexpr double LegendPoints = 8;
+inline constexpr double SmallestLegendPoints = 6.5; // for a name too wide at the usual size
 inline constexpr double HeadingPoints = 9;
 inline constexpr double MoneyPoints = 11;
 inline constexpr double PaybackPoints = 14;
