@@ -15,8 +15,6 @@ using FrmDataInputLayout::Box;
 
 namespace {
 
-constexpr int HourEntryTypingLimit = 4;
-
 template <typename Widget> Widget* placed(Widget* widget, const Box& box) {
     Twips::place(widget, box.left, box.top, box.width, box.height);
     return widget;
@@ -67,8 +65,9 @@ void DutyCycleFrame::createColumns(FocusLeaveGuard& guard) {
                                 Duty::flowValue(i), Qt::AlignCenter);
         Appearance::setBackground(flowValue, Duty::FlowValueGrey);
 
-        auto* entry = placed(new TypingLimitEdit(indexed("TxtHourEntry", i), HourEntryTypingLimit, this),
-                             Duty::hourEntry(i));
+        auto* entry = placed(
+            new TypingLimitEdit(indexed("TxtHourEntry", i), FrmDataInputLayout::HourEntryTypingLimit, this),
+            Duty::hourEntry(i));
         entry->setText(QStringLiteral("0"));
         entry->setAlignment(Qt::AlignCenter);
         entry->installEventFilter(this);

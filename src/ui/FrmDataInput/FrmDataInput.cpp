@@ -83,9 +83,10 @@ FrmDataInput::~FrmDataInput() = default;
 
 void FrmDataInput::createProjectInformation(QGroupBox* frame) {
     label(frame, "LblProjectName", "Project Name:", Layout::LblProjectName);
-    placed(createTextField(TextField::ProjectName, "TxtProjectName", 60, frame), Layout::TxtProjectName);
+    placed(createTextField(TextField::ProjectName, "TxtProjectName", Layout::NameTypingLimit, frame),
+           Layout::TxtProjectName);
     label(frame, "LblProjectEngineer", "Project Engineer:", Layout::LblProjectEngineer);
-    placed(createTextField(TextField::ProjectEngineer, "TxtProjectEngineer", 60, frame),
+    placed(createTextField(TextField::ProjectEngineer, "TxtProjectEngineer", Layout::NameTypingLimit, frame),
            Layout::TxtProjectEngineer);
     label(frame, "LblProjectDate", "Project Date:", Layout::LblProjectDate);
     placed(createTextField(TextField::ProjectDate, "TxtProjectDate", NoTypingLimit, frame),
@@ -107,19 +108,24 @@ void FrmDataInput::createCostConsumption(QGroupBox* frame) {
     m_currency->addItems(UnitLists::CurrencyEntries);
     m_currency->setCurrentIndex(-1);
     label(frame, "LblEnergyRate", "Energy Rate (Cost)", Layout::LblEnergyRate);
-    placed(createTextField(TextField::EnergyRate, "TxtEnergyRate", 5, frame), Layout::TxtEnergyRate);
+    placed(createTextField(TextField::EnergyRate, "TxtEnergyRate", Layout::EnergyRateTypingLimit, frame),
+           Layout::TxtEnergyRate);
     label(frame, "LblLoadPower", "Rated Load Power", Layout::LblLoadPower);
-    placed(createTextField(TextField::LoadPower, "TxtLoadPower", 4, frame), Layout::TxtLoadPower);
+    placed(createTextField(TextField::LoadPower, "TxtLoadPower", Layout::LoadPowerTypingLimit, frame),
+           Layout::TxtLoadPower);
     m_powerSymbol = label(frame, "LblPowerSymbol", "kW", Layout::LblPowerSymbol);
 
     label(frame, "LblFlowControl", "Present Flow Control Method", Layout::LblFlowControl);
     m_flowControl = list(frame, "CboFlowControl", Layout::CboFlowControl);
     label(frame, "LblOperation", "Operation (Days per Year)", Layout::LblOperation);
-    placed(createTextField(TextField::Operation, "TxtOperation", 3, frame), Layout::TxtOperation);
+    placed(createTextField(TextField::Operation, "TxtOperation", Layout::OperationTypingLimit, frame),
+           Layout::TxtOperation);
     label(frame, "LblInverterCost", "Cost of Tarvo Inverter", Layout::LblInverterCost);
-    placed(createTextField(TextField::InverterCost, "TxtInverterCost", 5, frame), Layout::TxtInverterCost);
+    placed(createTextField(TextField::InverterCost, "TxtInverterCost", Layout::MoneyTypingLimit, frame),
+           Layout::TxtInverterCost);
     label(frame, "LblUtilityRebate", "Utility Rebate", Layout::LblUtilityRebate);
-    placed(createTextField(TextField::UtilityRebate, "TxtUtilityRebate", 5, frame), Layout::TxtUtilityRebate);
+    placed(createTextField(TextField::UtilityRebate, "TxtUtilityRebate", Layout::MoneyTypingLimit, frame),
+           Layout::TxtUtilityRebate);
 
     const Layout::Box symbolBoxes[] = {Layout::LblCurrancySymbol0, Layout::LblCurrancySymbol1,
                                        Layout::LblCurrancySymbol2};
@@ -346,7 +352,9 @@ void FrmDataInput::centreOnScreen() {
             frame = other->windowHandle()->frameMargins();
     QRect placement = geometry().marginsAdded(frame);
     placement.moveCenter(where->availableGeometry().center());
-    move(placement.topLeft());
+    // The client area is placed, so the result does not hang on how the platform reads a
+    // frame position for a window that has no frame yet.
+    setGeometry(QRect(placement.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 void FrmDataInput::closeEvent(QCloseEvent* event) {

@@ -22,6 +22,14 @@ inline const QColor WindowGrey(212, 208, 200);
 inline constexpr double TextBoxHeight = 315;
 inline constexpr double LabelHeight = 255;
 
+// Typing limits, in characters; the project date has none.
+inline constexpr int NameTypingLimit = 60;
+inline constexpr int EnergyRateTypingLimit = 5;
+inline constexpr int LoadPowerTypingLimit = 4;
+inline constexpr int OperationTypingLimit = 3;
+inline constexpr int MoneyTypingLimit = 5; // inverter cost and rebate
+inline constexpr int HourEntryTypingLimit = 4;
+
 // Labels stand a little lower than their boxes, so that the texts share a baseline.
 inline constexpr double LabelDrop = 45;
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int IconSide = 32;
 constexpr int Gap = 2;
+constexpr int CaptionPadding = 3; // a caption wraps before it touches the button's edges
 
 } // namespace
 
@@ -35,7 +36,8 @@ void IconAboveButton::paintEvent(QPaintEvent*) {
     int textFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
         textFlags |= Qt::TextHideMnemonic;
-    const QRect textBounds = fontMetrics().boundingRect(content, textFlags, text());
+    const QRect captionArea = content.adjusted(CaptionPadding, 0, -CaptionPadding, 0);
+    const QRect textBounds = fontMetrics().boundingRect(captionArea, textFlags, text());
     const QSize iconSize = option.icon.isNull() ? QSize() : option.iconSize;
     const int stackHeight = iconSize.height() + (iconSize.isEmpty() ? 0 : Gap) + textBounds.height();
     const int top = content.top() + std::max(0, (content.height() - stackHeight) / 2);
@@ -46,7 +48,7 @@ void IconAboveButton::paintEvent(QPaintEvent*) {
         const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
         painter.drawPixmap(iconRect, option.icon.pixmap(iconSize, devicePixelRatio(), mode));
     }
-    const QRect textRect(content.left(), top + stackHeight - textBounds.height(), content.width(),
+    const QRect textRect(captionArea.left(), top + stackHeight - textBounds.height(), captionArea.width(),
                          textBounds.height());
     painter.drawItemText(textRect, textFlags, palette(), isEnabled(), text(), QPalette::ButtonText);
 

@@ -18,9 +18,7 @@ namespace {
 
 namespace Layout = FrmResultsLayout;
 
-void place(QWidget* widget, const Layout::Box& box) {
-    Twips::place(widget, box.left, box.top, box.width, box.height);
-}
+using Twips::place;
 
 } // namespace
 

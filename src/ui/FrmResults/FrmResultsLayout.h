@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/Twips.h"
+
 #include <QColor>
 
 // The results screen's design in twips: left, top, width, height. Controls inside a frame are
@@ -7,12 +9,7 @@
 // caption of the offered languages at the fonts below.
 namespace FrmResultsLayout {
 
-struct Box {
-    double left;
-    double top;
-    double width;
-    double height;
-};
+using Box = Twips::Box;
 
 inline constexpr double ClientWidth = 11625;
 inline constexpr double ClientHeight = 8685;
@@ -28,6 +25,7 @@ inline constexpr double FramePoints = 8;
 inline constexpr double ButtonPoints = 9;
 inline constexpr double GraphTitlePoints = 10;
 inline constexpr double LegendPoints = 8;
+inline constexpr double SmallestLegendPoints = 6.5; // for a name too wide at the usual size
 inline constexpr double HeadingPoints = 9;
 inline constexpr double MoneyPoints = 11;
 inline constexpr double PaybackPoints = 14;

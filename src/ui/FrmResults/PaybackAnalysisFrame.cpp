@@ -17,7 +17,7 @@ namespace Payback = FrmResultsLayout::Payback;
 QLabel* label(QWidget* parent, const char* name, const char* text, const Layout::Box& box, double points) {
     auto* label = new QLabel(QLatin1String(text), parent);
     label->setObjectName(QLatin1String(name));
-    Twips::place(label, box.left, box.top, box.width, box.height);
+    Twips::place(label, box);
     label->setFont(Appearance::arial(points, true));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

@@ -5,6 +5,7 @@
 #include "ui/common/PictureBox.h"
 #include "ui/common/Twips.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -17,7 +18,7 @@ constexpr int LegendTextDrop = 5; // pixels
 
 template <typename Widget> Widget* placed(Widget* widget, const char* name, const Layout::Box& box) {
     widget->setObjectName(QLatin1String(name));
-    Twips::place(widget, box.left, box.top, box.width, box.height);
+    Twips::place(widget, box);
     return widget;
 }
 
@@ -40,6 +41,21 @@ QLabel* legendText(QWidget* parent, const char* name, const Layout::Box& box, co
     // The first line stands level with the middle of its mark.
     label->setContentsMargins(0, LegendTextDrop, 0, 0);
     return label;
+}
+
+// A name may hold a word wider than the legend (a German compound); it is then set smaller, down
+// to a size still readable, rather than cut off.
+void setLegendText(QLabel* label, const QString& text) {
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    double points = Layout::LegendPoints;
+    for (; points > Layout::SmallestLegendPoints; points -= 0.5) {
+        const QRect needed = QFontMetrics(Appearance::arial(points, true)).boundingRect(room, flags, text);
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+    }
+    label->setFont(Appearance::arial(points, true));
+    label->setText(text);
 }
 
 } // namespace
@@ -89,6 +105,6 @@ void PowerGraphFrame::setGraphTitle(const QString& title) {
 }
 
 void PowerGraphFrame::setLegend(const QString& driveText, const QString& methodText) {
-    m_driveLegend->setText(driveText);
-    m_methodLegend->setText(methodText);
+    setLegendText(m_driveLegend, driveText);
+    setLegendText(m_methodLegend, methodText);
 }

@@ -5,6 +5,7 @@
 #include "ui/common/Twips.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -219,6 +220,15 @@ class DataEntryScreenTest : public QObject {
         QTest::keyClick(screen->edit("TxtEnergyRate"), Qt::Key_Left, Qt::ShiftModifier);
         QTest::keyClicks(screen->edit("TxtEnergyRate"), "9");
         QCOMPARE(screen->edit("TxtEnergyRate")->text(), QStringLiteral("12349"));
+    }
+
+    // A paste keeps as much as the room allows.
+    void aPasteIsCutToTheRoomLeft() {
+        QApplication::clipboard()->setText("987654321");
+        screen->typeInto("TxtEnergyRate", "1");
+        QTest::keyClick(screen->edit("TxtEnergyRate"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(screen->edit("TxtEnergyRate")->text(), QStringLiteral("19876"));
+        QCOMPARE(screen->edit("TxtEnergyRate")->cursorPosition(), 5);
     }
 
     void theListsOfferOnlyTheirEntries() {

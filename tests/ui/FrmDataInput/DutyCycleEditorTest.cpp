@@ -2,6 +2,7 @@
 #include "ui/FrmDataInput/FrmDataInput.h"
 #include "ui/common/Twips.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -115,6 +116,23 @@ class DutyCycleEditorTest : public QObject {
         screen->enterHours(5, "15");
         QCOMPARE(total()->text(), QStringLiteral("23.5"));
         QCOMPARE(totalColour(), QColor(Qt::white));
+    }
+
+    // Coming back to the window is not entering the entry again: the text to return to stays
+    // the one the entry showed when the user entered it.
+    void switchingWindowsKeepsTheTextToReturnTo() {
+        screen->enterHours(2, "3");
+        screen->typeInto("TxtHourEntry_2", "25");
+        QWidget elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QApplication::setActiveWindow(&screen->window());
+        QVERIFY(QTest::qWaitForWindowActive(&screen->window()));
+        QCOMPARE(screen->focusName(), QStringLiteral("TxtHourEntry_2"));
+        screen->pressTab();
+        QCOMPARE(entry(2)->text(), QStringLiteral("3"));
+        QCOMPARE(total()->text(), QStringLiteral("3"));
     }
 
     // A total above 24 is never kept: the entry returns to what it showed when it was entered
