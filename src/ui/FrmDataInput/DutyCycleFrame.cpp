@@ -16,7 +16,7 @@ using FrmDataInputLayout::Box;
 namespace {
 
 template <typename Widget> Widget* placed(Widget* widget, const Box& box) {
-    Twips::place(widget, box.left, box.top, box.width, box.height);
+    Twips::place(widget, box);
     return widget;
 }
 

@@ -36,7 +36,7 @@ namespace {
 constexpr int NoTypingLimit = 32767;
 
 template <typename Widget> Widget* placed(Widget* widget, const Layout::Box& box) {
-    Twips::place(widget, box.left, box.top, box.width, box.height);
+    Twips::place(widget, box);
     return widget;
 }
 

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "ui/common/Twips.h"
+
 #include <QColor>
 
 // The data entry screen's design in twips: left, top, width, height. Controls inside a frame
 // are placed relative to that frame.
 namespace FrmDataInputLayout {
 
-struct Box {
-    double left;
-    double top;
-    double width;
-    double height;
-};
+using Box = Twips::Box;
 
 inline constexpr double ClientWidth = 12360;
 inline constexpr double ClientHeight = 9330;

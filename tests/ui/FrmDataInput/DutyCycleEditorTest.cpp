@@ -3,6 +3,7 @@
 #include "ui/common/Twips.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -116,6 +117,15 @@ class DutyCycleEditorTest : public QObject {
         screen->enterHours(5, "15");
         QCOMPARE(total()->text(), QStringLiteral("23.5"));
         QCOMPARE(totalColour(), QColor(Qt::white));
+    }
+
+    // A click on a button leaves the entry as Tab does: the entry is checked first.
+    void aButtonClickLeavesTheEntry() {
+        screen->typeInto("TxtHourEntry_5", "24");
+        screen->dialogs().saveAnswers << screen->program().folder() + "/day.VLX";
+        QTest::mouseClick(screen->button("CmdSave"), Qt::LeftButton);
+        QCOMPARE(total()->text(), QStringLiteral("24"));
+        QVERIFY(QFile::exists(screen->program().folder() + "/day.VLX"));
     }
 
     // Coming back to the window is not entering the entry again: the text to return to stays
