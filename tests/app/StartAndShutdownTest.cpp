@@ -1,6 +1,6 @@
 #include "common/ProgramFixture.h"
-#include "data/WriteLock.h"
 #include "data/UserSettings.h"
+#include "data/WriteLock.h"
 #include "ui/FrmDataInput/FrmDataInput.h"
 #include "ui/FrmResults/FrmResults.h"
 #include "ui/FrmTarvoAddresses/FrmTarvoAddresses.h"
@@ -47,7 +47,7 @@ void activate(QWidget* window) {
 class StartAndShutdownTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startLeavesOnlyTheStartScreen() {
         ProgramFixture fixture;
         QVERIFY(fixture.start());
@@ -77,11 +77,36 @@ private slots:
         QTest::addColumn<QString>("shownUnits");
         QTest::addColumn<QString>("shownCurrency");
         QTest::addColumn<int>("warnings");
-        QTest::newRow("German, Hp, euro") << "Deutsch" << "Hp" << "€" << "Deutsch" << "Hp" << "€" << 0;
-        QTest::newRow("pound") << "English" << "kW" << "£" << "English" << "kW" << "£" << 0;
-        QTest::newRow("currency code") << "English" << "kW" << "EUR" << "English" << "kW" << "$" << 0;
-        QTest::newRow("unknown unit") << "English" << "PS" << "$" << "English" << "kW" << "$" << 0;
-        QTest::newRow("unknown language") << "Klingon" << "kW" << "$" << "English" << "kW" << "$" << 1;
+        QTest::newRow("German, Hp, euro") << "Deutsch"
+                                          << "Hp"
+                                          << "€"
+                                          << "Deutsch"
+                                          << "Hp"
+                                          << "€" << 0;
+        QTest::newRow("pound") << "English"
+                               << "kW"
+                               << "£"
+                               << "English"
+                               << "kW"
+                               << "£" << 0;
+        QTest::newRow("currency code") << "English"
+                                       << "kW"
+                                       << "EUR"
+                                       << "English"
+                                       << "kW"
+                                       << "$" << 0;
+        QTest::newRow("unknown unit") << "English"
+                                      << "PS"
+                                      << "$"
+                                      << "English"
+                                      << "kW"
+                                      << "$" << 0;
+        QTest::newRow("unknown language") << "Klingon"
+                                          << "kW"
+                                          << "$"
+                                          << "English"
+                                          << "kW"
+                                          << "$" << 1;
     }
     void storedSettingsAreRestored() {
         QFETCH(QString, language);

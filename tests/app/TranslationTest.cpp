@@ -16,21 +16,50 @@ namespace {
 
 // Where the rows belong, written out independently of the program's own table.
 const char* const Placement[] = {
-    "1 FrmTitle LblTitle",          "2 FrmTitle LblSubtitle",         "3 FrmTitle CmdStartCalc",
-    "4 FrmTitle CmdExit",           "5 FrmDataInput LblProjectName",  "6 FrmDataInput LblProjectEngineer",
-    "7 FrmDataInput LblProjectDate", "8 FrmDataInput FraProjectInfo", "9 FrmDataInput -",
-    "10 FrmTitle -",                "11 FrmDataInput FraCostConsumption", "12 FrmDataInput LblPowerUnits",
-    "13 FrmDataInput LblCurrancyUnits", "14 FrmDataInput LblEnergyRate", "15 FrmDataInput LblLoadPower",
-    "16 FrmDataInput LblFlowControl", "17 FrmDataInput LblOperation", "18 FrmDataInput LblInverterCost",
-    "19 FrmDataInput LblUtilityRebate", "20 FrmDataInput FraApplicationDuty", "21 FrmDataInput LblHours",
-    "21 FrmDataInput LblHours2",    "22 FrmDataInput LblFlow",        "23 FrmDataInput LblTotalHours",
-    "24 FrmDataInput CmdSave",      "25 FrmDataInput CmdLoad",        "26 FrmDataInput CmdCalculate",
-    "27 FrmDataInput CmdReturn",    "28 FrmResults FraPowerGraph",    "29 FrmTitle LblcontactTarvo",
-    "29 FrmResults CmdContactTarvo", "30 FrmResults CmdPrint",        "31 FrmResults CmdDataEntry",
-    "32 FrmResults CmdReturn",      "33 FrmResults FraPaybackAnalysis", "34 FrmResults LblDailyCost",
-    "35 FrmResults LblYearlyCost",  "36 FrmResults LblDailySaving",   "37 FrmResults LblYearlySaving",
-    "38 FrmResults LblDriveCol",    "39 FrmResults LblAltMethodCol",  "40 FrmResults LblPaybackDays",
-    "41 FrmResults LblPaybackYears", "42 FrmTarvoAddresses CmdClose",
+    "1 FrmTitle LblTitle",
+    "2 FrmTitle LblSubtitle",
+    "3 FrmTitle CmdStartCalc",
+    "4 FrmTitle CmdExit",
+    "5 FrmDataInput LblProjectName",
+    "6 FrmDataInput LblProjectEngineer",
+    "7 FrmDataInput LblProjectDate",
+    "8 FrmDataInput FraProjectInfo",
+    "9 FrmDataInput -",
+    "10 FrmTitle -",
+    "11 FrmDataInput FraCostConsumption",
+    "12 FrmDataInput LblPowerUnits",
+    "13 FrmDataInput LblCurrancyUnits",
+    "14 FrmDataInput LblEnergyRate",
+    "15 FrmDataInput LblLoadPower",
+    "16 FrmDataInput LblFlowControl",
+    "17 FrmDataInput LblOperation",
+    "18 FrmDataInput LblInverterCost",
+    "19 FrmDataInput LblUtilityRebate",
+    "20 FrmDataInput FraApplicationDuty",
+    "21 FrmDataInput LblHours",
+    "21 FrmDataInput LblHours2",
+    "22 FrmDataInput LblFlow",
+    "23 FrmDataInput LblTotalHours",
+    "24 FrmDataInput CmdSave",
+    "25 FrmDataInput CmdLoad",
+    "26 FrmDataInput CmdCalculate",
+    "27 FrmDataInput CmdReturn",
+    "28 FrmResults FraPowerGraph",
+    "29 FrmTitle LblcontactTarvo",
+    "29 FrmResults CmdContactTarvo",
+    "30 FrmResults CmdPrint",
+    "31 FrmResults CmdDataEntry",
+    "32 FrmResults CmdReturn",
+    "33 FrmResults FraPaybackAnalysis",
+    "34 FrmResults LblDailyCost",
+    "35 FrmResults LblYearlyCost",
+    "36 FrmResults LblDailySaving",
+    "37 FrmResults LblYearlySaving",
+    "38 FrmResults LblDriveCol",
+    "39 FrmResults LblAltMethodCol",
+    "40 FrmResults LblPaybackDays",
+    "41 FrmResults LblPaybackYears",
+    "42 FrmTarvoAddresses CmdClose",
 };
 
 QWidget* windowNamed(const QString& name) {
@@ -45,7 +74,7 @@ QWidget* windowNamed(const QString& name) {
 class TranslationTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<ProgramFixture> fixture;
 
     TranslationTexts textsOf(const QString& language) {
@@ -90,7 +119,7 @@ private:
         QCOMPARE(fixture->context().InverterTraceText, texts[49]);
     }
 
-private slots:
+  private slots:
     void init() {
         fixture = std::make_unique<ProgramFixture>();
         QVERIFY(fixture->start());
@@ -147,7 +176,6 @@ private slots:
         if (method > 0)
             QCOMPARE(methods->currentText(), textsOf("Deutsch")[42 + method - 1]);
     }
-
 };
 
 QTEST_MAIN(TranslationTest)
