@@ -77,7 +77,7 @@ void DutyCycleFrame::createColumns(FocusLeaveGuard& guard) {
         auto* bar = new QWidget(this);
         bar->setObjectName(indexed("ShpDutyBar", i));
         bar->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Appearance::setBackground(bar, Duty::BarOrange);
+        Appearance::setBackground(bar, Appearance::MethodOrange);
         m_bars[i] = bar;
         placeBar(i, {DutyCycle::BarInitialTop, DutyCycle::BarInitialHeight});
     }

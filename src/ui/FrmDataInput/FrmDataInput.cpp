@@ -65,7 +65,7 @@ FrmDataInput::FrmDataInput(ScreenContext& context, QWidget* parent) : QWidget(pa
     setWindowTitle(QStringLiteral("Data Entry Screen"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Twips::size(Layout::ClientWidth, Layout::ClientHeight));
-    Appearance::setBackground(this, Layout::WindowGrey);
+    Appearance::setBackground(this, Appearance::WindowGrey);
     m_guard = new FocusLeaveGuard(this);
 
     createProjectInformation(frame(this, "FraProjectInfo", "Project Information", Layout::FraProjectInfo));

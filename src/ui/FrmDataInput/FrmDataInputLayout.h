@@ -13,8 +13,6 @@ using Box = Twips::Box;
 inline constexpr double ClientWidth = 12360;
 inline constexpr double ClientHeight = 9330;
 
-inline const QColor WindowGrey(212, 208, 200);
-
 // Heights the design leaves to the controls' defaults.
 inline constexpr double TextBoxHeight = 315;
 inline constexpr double LabelHeight = 255;
@@ -121,7 +119,6 @@ inline constexpr Box LblHours2{120, 5040, 1095, 255};
 inline constexpr Box LblTotalHours{3480, 360, 6015, 255};
 inline constexpr Box TxtTotalHours{9600, 360, 735, 255};
 
-inline const QColor BarOrange(255, 128, 0);
 inline const QColor FlowValueGrey(192, 192, 192);
 inline const QColor FullDayGreen(128, 255, 128);
 

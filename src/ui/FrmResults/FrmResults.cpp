@@ -26,7 +26,7 @@ FrmResults::FrmResults(ScreenContext& context, QWidget* parent) : QWidget(parent
     setObjectName(QStringLiteral("FrmResults"));
     setWindowTitle(QStringLiteral("Analysis Results"));
     setFixedSize(Twips::size(Layout::ClientWidth, Layout::ClientHeight));
-    Appearance::setBackground(this, Layout::WindowGrey);
+    Appearance::setBackground(this, Appearance::WindowGrey);
 
     m_graph = new PowerGraphFrame(this);
     place(m_graph, Layout::FraPowerGraph);

@@ -14,10 +14,6 @@ using Box = Twips::Box;
 inline constexpr double ClientWidth = 11625;
 inline constexpr double ClientHeight = 8685;
 
-inline const QColor WindowGrey(212, 208, 200);
-inline const QColor LightGrey(224, 224, 224);
-inline const QColor DriveGreen(0, 192, 0);
-inline const QColor MethodOrange(255, 128, 0);
 inline const QColor PaybackRed(255, 0, 0);
 
 // Point sizes, all Arial.

@@ -49,7 +49,7 @@ void PaybackAnalysisFrame::createHeadings() {
           label(this, "LblAltMethodCol", "Alternate Control Method", Payback::LblAltMethodCol, points),
           label(this, "LblPaybackDays", "Payback Period (Days)", Payback::LblPaybackDays, points),
           label(this, "LblPaybackYears", "Payback Period (Years)", Payback::LblPaybackYears, points)})
-        onColour(heading, Qt::black, Layout::LightGrey);
+        onColour(heading, Qt::black, Appearance::LightGrey);
 
     for (QLabel* rowHeading :
          {label(this, "LblDailyCost", "Daily Cost", Payback::LblDailyCost, points),
@@ -72,7 +72,7 @@ void PaybackAnalysisFrame::createFigures() {
 
     auto payback = [this](const char* name, const Layout::Box& box) {
         return onColour(label(this, name, "##########", box, Layout::PaybackPoints), Layout::PaybackRed,
-                        Layout::LightGrey);
+                        Appearance::LightGrey);
     };
     m_paybackDays = payback("LblPaybackDaysValue", Payback::LblPaybackDaysValue);
     m_paybackYears = payback("LblPaybackYearsValue", Payback::LblPaybackYearsValue);

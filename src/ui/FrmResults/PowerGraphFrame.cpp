@@ -77,9 +77,9 @@ PowerGraphFrame::PowerGraphFrame(QWidget* parent) : QGroupBox(QStringLiteral("Po
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setTextFormat(Qt::PlainText);
 
-    shape(this, "ShpInvTrace", Layout::ShpInvTrace, Layout::DriveGreen);
+    shape(this, "ShpInvTrace", Layout::ShpInvTrace, Appearance::DriveGreen);
     m_driveLegend = legendText(this, "LblInvTrace", Layout::LblInvTrace, "InvTrace");
-    shape(this, "ShpAltTrace", Layout::ShpAltTrace, Layout::MethodOrange);
+    shape(this, "ShpAltTrace", Layout::ShpAltTrace, Appearance::MethodOrange);
     m_methodLegend = legendText(this, "LblAltTrace", Layout::LblAltTrace, "AltTrace");
 
     auto* border = placed(new QFrame(this), "Shape1", Layout::Shape1);

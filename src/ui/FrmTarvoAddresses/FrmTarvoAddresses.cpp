@@ -14,7 +14,7 @@ FrmTarvoAddresses::FrmTarvoAddresses(ScreenContext& context, QWidget* parent)
     setObjectName(QStringLiteral("FrmTarvoAddresses"));
     setWindowTitle(QStringLiteral("Tarvo"));
     setFixedSize(Twips::size(10095, 6600));
-    Appearance::setBackground(this, QColor(224, 224, 224));
+    Appearance::setBackground(this, Appearance::LightGrey);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("CmdClose"));
     close->setFont(Appearance::arial(8, true));

@@ -22,8 +22,6 @@
 
 namespace {
 
-const QColor TarvoBlue(0, 85, 163);
-
 template <typename Widget> Widget* placed(Widget* widget, const Twips::Box& box) {
     Twips::place(widget, box);
     return widget;
@@ -90,7 +88,7 @@ void FrmTitle::createControls() {
     auto* subtitle =
         label(this, "LblSubtitle", QStringLiteral("Inverter Energy Saving Estimation Tool"), LblSubtitle);
     subtitle->setFont(Appearance::arial(20, true));
-    Appearance::setTextColour(subtitle, TarvoBlue);
+    Appearance::setTextColour(subtitle, Appearance::TarvoBlue);
 
     auto* start = placed(new QPushButton(QStringLiteral("Fan and Pump Voltrix"), this), CmdStartCalc);
     start->setObjectName(QStringLiteral("CmdStartCalc"));

@@ -18,13 +18,14 @@ namespace {
 namespace Layout = ProductInfoLayout;
 
 const QString SplatPicture = QStringLiteral(":/art/info_splat.svg");
-const QColor LightGrey(224, 224, 224);
 const QColor ButtonGrey(192, 192, 192);
 const QColor ProductNameBlue(0, 0, 192);
 
 using Twips::place;
 
-QFont arialBold(double points) { return Appearance::arial(points, true); }
+QFont arialBold(double points) {
+    return Appearance::arial(points, true);
+}
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -50,8 +51,7 @@ Frm_Product_Info::Frm_Product_Info(ScreenContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Info"));
     setFixedSize(Twips::size(Layout::ClientWidth, Layout::ClientHeight));
     setFont(arialBold(Layout::ButtonPoints));
-    setColour(this, QPalette::Window, LightGrey);
-    setAutoFillBackground(true);
+    Appearance::setBackground(this, Appearance::LightGrey);
 
     auto* splat = new QLabel(this);
     splat->setObjectName(QStringLiteral("Img_Info_Splat"));
@@ -65,8 +65,7 @@ Frm_Product_Info::Frm_Product_Info(ScreenContext& context, QWidget* parent)
     frame->setObjectName(QStringLiteral("Frm_Info"));
     place(frame, Layout::Frm_Info);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setColour(frame, QPalette::Window, LightGrey);
-    frame->setAutoFillBackground(true);
+    Appearance::setBackground(frame, Appearance::LightGrey);
 
     // The texts until the start screen writes the version data.
     m_lblInfo2 = infoLabel(frame, "Lbl_Info2", Layout::Lbl_Info2, QStringLiteral("Voltrix"));

@@ -1,10 +1,8 @@
 #include "ui/common/LinkLabel.h"
 
-#include <QMouseEvent>
+#include "ui/common/Appearance.h"
 
-namespace {
-const QColor LinkBlue(0, 85, 163);
-}
+#include <QMouseEvent>
 
 LinkLabel::LinkLabel(const QString& name, QWidget* parent) : QLabel(parent) {
     setObjectName(name);
@@ -29,7 +27,7 @@ void LinkLabel::setHot() {
     f.setUnderline(true);
     setFont(f);
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, LinkBlue);
+    p.setColor(QPalette::WindowText, Appearance::TarvoBlue);
     setPalette(p);
 }
 
