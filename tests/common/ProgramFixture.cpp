@@ -25,7 +25,9 @@ std::vector<SqlSource> deliveredSources() {
 
 } // namespace
 
-ProgramFixture::ProgramFixture(NoDatabase) : m_folderPath(m_folder.path()) { prepareFolder(); }
+ProgramFixture::ProgramFixture(NoDatabase) : m_folderPath(m_folder.path()) {
+    prepareFolder();
+}
 
 ProgramFixture::ProgramFixture(const QString& extraSql) : ProgramFixture(NoDatabase{}) {
     std::vector<SqlSource> sources = deliveredSources();
@@ -53,7 +55,9 @@ void ProgramFixture::prepareFolder() {
 
 ProgramFixture::~ProgramFixture() = default;
 
-bool ProgramFixture::start() { return m_program->start(); }
+bool ProgramFixture::start() {
+    return m_program->start();
+}
 
 std::unique_ptr<AppDatabase> ProgramFixture::openDatabase() const {
     return std::make_unique<AppDatabase>(m_folderPath + u'/' + AppDatabase::FileName, Password);

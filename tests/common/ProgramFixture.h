@@ -14,7 +14,7 @@
 // voltrix.conf, and the program file (for its version block). Dialogs are answered by the
 // test, and the shutdown records the end instead of ending the test.
 class ProgramFixture {
-public:
+  public:
     static inline const QString Password = QStringLiteral("fixture-Pomelo-2");
 
     explicit ProgramFixture(const QString& extraSql = {});
@@ -33,7 +33,7 @@ public:
     // A second connection, to see what the program stored.
     std::unique_ptr<AppDatabase> openDatabase() const;
 
-private:
+  private:
     struct NoDatabase {};
     explicit ProgramFixture(NoDatabase);
     void prepareFolder();

@@ -2,7 +2,9 @@
 
 #include <QUrl>
 
-void RecordingDialogs::warning(QWidget*, const QString& title, const QString& text) { warnings.append({title, text}); }
+void RecordingDialogs::warning(QWidget*, const QString& title, const QString& text) {
+    warnings.append({title, text});
+}
 
 QString RecordingDialogs::saveFileName(QWidget*, const QStringList& filters) {
     fileDialogFilters.append(filters);
@@ -14,4 +16,6 @@ QString RecordingDialogs::openFileName(QWidget*, const QStringList& filters) {
     return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
 }
 
-void RecordingDialogs::openUrl(const QUrl& url) { openedUrls.append(url.toString()); }
+void RecordingDialogs::openUrl(const QUrl& url) {
+    openedUrls.append(url.toString());
+}

@@ -8,7 +8,7 @@
 // The dialog seam answered by a test: warnings and opened addresses are recorded, file
 // dialogs take their answers from queues (an empty queue answers as Cancel would).
 class RecordingDialogs : public UserDialogs {
-public:
+  public:
     struct Warning {
         QString title;
         QString text;

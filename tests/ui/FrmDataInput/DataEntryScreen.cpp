@@ -1,5 +1,6 @@
 #include "ui/FrmDataInput/DataEntryScreen.h"
 
+#include "common/FieldTyping.h"
 #include "ui/FrmDataInput/FrmDataInput.h"
 #include "ui/FrmTitle/FrmTitle.h"
 #include "ui/common/Appearance.h"
@@ -39,13 +40,7 @@ QString DataEntryScreen::captionOf(const QString& name) const {
 }
 
 void DataEntryScreen::typeInto(const QString& name, const QString& text) {
-    QLineEdit* field = edit(name);
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(field, Qt::Key_Delete);
-    else
-        QTest::keyClicks(field, text);
+    typeOver(edit(name), text);
 }
 
 void DataEntryScreen::enterHours(int index, const QString& text) {

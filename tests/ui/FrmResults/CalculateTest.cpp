@@ -12,13 +12,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-// A helper that failed has already recorded why; the test ends there.
-#define STOP_IF_FAILED()                                                                                     \
-    do {                                                                                                     \
-        if (QTest::currentTestFailed())                                                                      \
-            return;                                                                                          \
-    } while (false)
-
 namespace {
 
 const QStringList Placeholders{"#####", "#####", "#####",      "#####",

@@ -7,23 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-// A helper that failed has already recorded why; the test ends there.
-#define STOP_IF_FAILED()                                                                                     \
-    do {                                                                                                     \
-        if (QTest::currentTestFailed())                                                                      \
-            return;                                                                                          \
-    } while (false)
-
 namespace {
-
-// The curve table rebuilt in its order without the outlet damper's column.
-const QString WithoutOutletDamper = QStringLiteral(
-    "CREATE TABLE Curves AS SELECT \"Fan - Hydraulic Coupling\", \"Fan - Blade Pitch\", \"Fan - Inlet "
-    "Vane\", "
-    "\"Pump - Cyclic Valve\", \"Pump - Throttling\", \"Pump - Recirculation Valve\", \"Fan - Inverter\", "
-    "\"Pump - Inverter\" FROM Flow_Data_Table ORDER BY rowid;"
-    "DROP TABLE Flow_Data_Table;"
-    "ALTER TABLE Curves RENAME TO Flow_Data_Table;");
 
 const QStringList Placeholders{"#####", "#####", "#####",      "#####",
                                "#####", "#####", "##########", "##########"};
@@ -38,7 +22,7 @@ class CurveFaultsTest : public QObject {
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void missingColumnKeepsTheEarlierFigures() {
-        ResultsProgram program(ResultsProgram::KilowattExampleCurves + WithoutOutletDamper);
+        ResultsProgram program(ResultsProgram::KilowattExampleCurves + ResultsProgram::WithoutOutletDamper);
         QVERIFY(program.openWithoutPictures());
         program.enterKilowattExample(6);
         STOP_IF_FAILED();

@@ -15,15 +15,6 @@
 
 namespace {
 
-// The curve table rebuilt in its order without the outlet damper's column.
-const QString WithoutOutletDamper = QStringLiteral(
-    "CREATE TABLE Curves AS SELECT \"Fan - Hydraulic Coupling\", \"Fan - Blade Pitch\", \"Fan - Inlet "
-    "Vane\", "
-    "\"Pump - Cyclic Valve\", \"Pump - Throttling\", \"Pump - Recirculation Valve\", \"Fan - Inverter\", "
-    "\"Pump - Inverter\" FROM Flow_Data_Table ORDER BY rowid;"
-    "DROP TABLE Flow_Data_Table;"
-    "ALTER TABLE Curves RENAME TO Flow_Data_Table;");
-
 // JPEG shifts colours a little; a mark's middle stays close to its colour.
 bool near(const QColor& seen, const QColor& expected) {
     return std::abs(seen.red() - expected.red()) + std::abs(seen.green() - expected.green()) +
@@ -95,7 +86,8 @@ class PowerGraphsTest : public QObject {
     void unreadableCurvesWriteNothing_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing column") << WithoutOutletDamper << "no power curve \"Fan - Outlet Damper\"";
+        QTest::newRow("missing column")
+            << ResultsProgram::WithoutOutletDamper << "no power curve \"Fan - Outlet Damper\"";
         QTest::newRow("ten rows") << "DELETE FROM Flow_Data_Table WHERE rowid = 11;"
                                   << "holds 10 rows, but 11 are needed";
     }

@@ -1,5 +1,6 @@
 #include "ResultsProgram.h"
 
+#include "common/FieldTyping.h"
 #include "ui/FrmDataInput/FrmDataInput.h"
 #include "ui/FrmResults/FrmResults.h"
 #include "ui/FrmTitle/FrmTitle.h"
@@ -74,13 +75,7 @@ QStringList ResultsProgram::shownFigures() const {
 }
 
 void ResultsProgram::typeInto(const QString& fieldName, const QString& text) {
-    auto* field = control<QLineEdit>(dataInput(), fieldName);
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(field, Qt::Key_Delete);
-    else
-        QTest::keyClicks(field, text);
+    typeOver(control<QLineEdit>(dataInput(), fieldName), text);
 }
 
 void ResultsProgram::chooseMethod(int index) {

@@ -6,8 +6,16 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
+
+// A helper that failed has already recorded why; the test ends there.
+#define STOP_IF_FAILED()                                                                                     \
+    do {                                                                                                     \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
+    } while (false)
 
 class FrmDataInput;
 class FrmResults;
@@ -24,6 +32,14 @@ class ResultsProgram {
     static inline const QString KilowattExampleCurves =
         QStringLiteral("UPDATE Flow_Data_Table SET \"Fan - Inverter\" = 20, \"Fan - Outlet Damper\" = 75 "
                        "WHERE rowid = 6;");
+
+    // The curve table rebuilt in its order without the outlet damper's column (this SQLite has
+    // no DROP COLUMN).
+    static inline const QString WithoutOutletDamper = QStringLiteral(
+        "CREATE TABLE Curves AS SELECT \"Fan - Hydraulic Coupling\", \"Fan - Blade Pitch\", "
+        "\"Fan - Inlet Vane\", \"Pump - Cyclic Valve\", \"Pump - Throttling\", "
+        "\"Pump - Recirculation Valve\", \"Fan - Inverter\", \"Pump - Inverter\" FROM Flow_Data_Table "
+        "ORDER BY rowid; DROP TABLE Flow_Data_Table; ALTER TABLE Curves RENAME TO Flow_Data_Table;");
 
     explicit ResultsProgram(const QString& extraSql = KilowattExampleCurves);
 
