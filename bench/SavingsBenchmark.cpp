@@ -8,16 +8,16 @@ namespace {
 
 ProjectRecord typicalProject() {
     ProjectRecord record;
-    record.PowerUnits = "kW";
-    record.CurrancyUnits = "$";
-    record.EnergyRate = "0.12";
-    record.LoadPower = "55";
-    record.FlowControl = {4, "Fan - Outlet Damper"};
-    record.Operation = "250";
-    record.InverterCost = "7800";
-    record.UtilityRebate = "500";
-    record.HourEntry = {"0", "0", "0", "1.5", "3", "4.5", "6", "4.5", "2.5", "1.5", "0.5"};
-    record.TotalHours = "24";
+    record.powerUnits = "kW";
+    record.currencyUnits = "$";
+    record.energyRate = "0.12";
+    record.loadPower = "55";
+    record.flowControl = {4, "Fan - Outlet Damper"};
+    record.operation = "250";
+    record.inverterCost = "7800";
+    record.utilityRebate = "500";
+    record.hourEntries = {"0", "0", "0", "1.5", "3", "4.5", "6", "4.5", "2.5", "1.5", "0.5"};
+    record.totalHours = "24";
     return record;
 }
 
@@ -36,7 +36,7 @@ void BM_CalculateAndFormat(benchmark::State& state) {
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
     for (auto _ : state) {
         const SavingsResult result = CalculateSavings(record, curves);
-        SavingsTexts texts = FormatSavingsResult(result, record.CurrancyUnits, locale);
+        SavingsTexts texts = FormatSavingsResult(result, record.currencyUnits, locale);
         benchmark::DoNotOptimize(texts);
     }
     state.SetItemsProcessed(state.iterations());
@@ -57,7 +57,7 @@ void BM_FormatOnly(benchmark::State& state) {
     const SavingsResult result = CalculateSavings(record, outletDamperCurves());
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
     for (auto _ : state) {
-        SavingsTexts texts = FormatSavingsResult(result, record.CurrancyUnits, locale);
+        SavingsTexts texts = FormatSavingsResult(result, record.currencyUnits, locale);
         benchmark::DoNotOptimize(texts);
     }
 }

@@ -16,9 +16,9 @@ constexpr int FirstMethodRow = 43;
 
 QStringList offeredLanguages(AppDatabase& database) {
     QStringList names;
-    for (TableCursor languages = database.OpenTable(LanguagesTable, false); !languages.AtEnd();
-         languages.MoveNext())
-        names << languages.GetField(LanguageColumn);
+    for (TableCursor languages = database.openTable(LanguagesTable, false); !languages.atEnd();
+         languages.moveNext())
+        names << languages.field(LanguageColumn);
     return names;
 }
 
@@ -29,7 +29,7 @@ QString chosenLanguage(AppDatabase& database, const TableCursor& translation, co
                                 .arg(requested, offeredLanguages(database).join(QStringLiteral(", "))));
         return requested;
     }
-    TableCursor settings = database.OpenTable(SettingsTable, true);
+    TableCursor settings = database.openTable(SettingsTable, true);
     const QString stored = UserSettings::restoreLanguage(settings);
     if (translation.hasColumn(stored))
         return stored;
@@ -40,7 +40,7 @@ QString chosenLanguage(AppDatabase& database, const TableCursor& translation, co
 } // namespace
 
 CalcLanguage::CalcLanguage(AppDatabase& database, const QString& requested) {
-    TableCursor translation = database.OpenTable(TranslationTable, true);
+    TableCursor translation = database.openTable(TranslationTable, true);
     m_name = chosenLanguage(database, translation, requested);
     m_texts = readTranslationRows(translation, m_name);
 }

@@ -3,7 +3,7 @@
 #include "data/PowerCurveReader.h"
 
 DatabaseCurveSource::DatabaseCurveSource(AppDatabase& database)
-    : m_cursor(database.OpenTable(PowerCurveTableName, true)) {}
+    : m_cursor(database.openTable(PowerCurveTableName, true)) {}
 
 PowerCurveTable DatabaseCurveSource::curvesFor(const PowerCurveColumnChoice& choice) {
     const QString key = choice.methodColumn() + u'\n' + choice.driveColumn();

@@ -23,9 +23,9 @@ ProjectOutcome ProjectCalculator::calculate(const QString& filePath) {
             return outcome;
         }
         PowerCurveColumnChoice choice;
-        choice.select(record.FlowControl.index, record.FlowControl.text);
+        choice.select(record.flowControl.index, record.flowControl.text);
         outcome.figures = CalculateSavings(record, m_curves.curvesFor(choice));
-        outcome.texts = FormatSavingsResult(outcome.figures, record.CurrancyUnits, m_locale);
+        outcome.texts = FormatSavingsResult(outcome.figures, record.currencyUnits, m_locale);
         outcome.ok = true;
     } catch (const ProjectFileError& error) {
         outcome.error = error.message();

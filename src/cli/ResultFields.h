@@ -20,16 +20,16 @@ inline constexpr int TextCount = 8;
 
 // The eight figures with texts, then the two daily energies.
 inline const std::array<Figure, 10> Figures{{
-    {"DriveDailyCost", &SavingsTexts::DriveDailyCost, &SavingsResult::DriveDailyCost},
-    {"AltDailyCost", &SavingsTexts::AltDailyCost, &SavingsResult::AltDailyCost},
-    {"DriveYearlyCost", &SavingsTexts::DriveYearlyCost, &SavingsResult::DriveYearlyCost},
-    {"AltYearlyCost", &SavingsTexts::AltYearlyCost, &SavingsResult::AltYearlyCost},
-    {"DailySaving", &SavingsTexts::DailySaving, &SavingsResult::DailySaving},
-    {"YearlySaving", &SavingsTexts::YearlySaving, &SavingsResult::YearlySaving},
-    {"PaybackDays", &SavingsTexts::PaybackDays, &SavingsResult::PaybackDays},
-    {"PaybackYears", &SavingsTexts::PaybackYears, &SavingsResult::PaybackYears},
-    {"DriveDailyEnergy", nullptr, &SavingsResult::DriveDailyEnergy},
-    {"AltDailyEnergy", nullptr, &SavingsResult::AltDailyEnergy},
+    {"DriveDailyCost", &SavingsTexts::driveDailyCost, &SavingsResult::driveDailyCost},
+    {"AltDailyCost", &SavingsTexts::altDailyCost, &SavingsResult::altDailyCost},
+    {"DriveYearlyCost", &SavingsTexts::driveYearlyCost, &SavingsResult::driveYearlyCost},
+    {"AltYearlyCost", &SavingsTexts::altYearlyCost, &SavingsResult::altYearlyCost},
+    {"DailySaving", &SavingsTexts::dailySaving, &SavingsResult::dailySaving},
+    {"YearlySaving", &SavingsTexts::yearlySaving, &SavingsResult::yearlySaving},
+    {"PaybackDays", &SavingsTexts::paybackDays, &SavingsResult::paybackDays},
+    {"PaybackYears", &SavingsTexts::paybackYears, &SavingsResult::paybackYears},
+    {"DriveDailyEnergy", nullptr, &SavingsResult::driveDailyEnergy},
+    {"AltDailyEnergy", nullptr, &SavingsResult::altDailyEnergy},
 }};
 
 // The shortest text that reads back to the figure, "." as the point; empty for a figure

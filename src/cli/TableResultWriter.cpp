@@ -34,11 +34,11 @@ QByteArray TableResultWriter::write(const ProjectOutcome& outcome) const {
     QString block = outcome.file + u'\n';
     block += Indent + QString(m_captionWidth, u' ') + m_driveColumn.leftJustified(m_driveWidth) +
              m_alternateColumn + u'\n';
-    block += row(m_dailyCost, texts.DriveDailyCost, texts.AltDailyCost);
-    block += row(m_yearlyCost, texts.DriveYearlyCost, texts.AltYearlyCost);
-    block += row(m_dailySaving, texts.DailySaving);
-    block += row(m_yearlySaving, texts.YearlySaving);
-    block += row(m_paybackDays, texts.PaybackDays);
-    block += row(m_paybackYears, texts.PaybackYears);
+    block += row(m_dailyCost, texts.driveDailyCost, texts.altDailyCost);
+    block += row(m_yearlyCost, texts.driveYearlyCost, texts.altYearlyCost);
+    block += row(m_dailySaving, texts.dailySaving);
+    block += row(m_yearlySaving, texts.yearlySaving);
+    block += row(m_paybackDays, texts.paybackDays);
+    block += row(m_paybackYears, texts.paybackYears);
     return (block + u'\n').toUtf8();
 }

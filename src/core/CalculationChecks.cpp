@@ -17,17 +17,17 @@ FailedCheck failed(int number, const QString& caption, const char* suffix, const
 
 std::optional<FailedCheck> runCalculationChecks(const ProjectRecord& record,
                                                 const CalculationCaptions& captions) {
-    if (emptyOrZero(record.EnergyRate))
+    if (emptyOrZero(record.energyRate))
         return failed(1, captions.energyRate, " = 0", "TxtEnergyRate");
-    if (emptyOrZero(record.LoadPower))
+    if (emptyOrZero(record.loadPower))
         return failed(2, captions.loadPower, " = 0", "TxtLoadPower");
-    if (record.FlowControl.text.isEmpty() || record.FlowControl.text == FlowControlMethod::BlankEntry)
+    if (record.flowControl.text.isEmpty() || record.flowControl.text == FlowControlMethod::BlankEntry)
         return failed(3, captions.flowControl, " = Null", "CboFlowControl");
-    if (emptyOrZero(record.Operation))
+    if (emptyOrZero(record.operation))
         return failed(4, captions.operation, " = 0", "TxtOperation");
-    if (emptyOrZero(record.InverterCost))
+    if (emptyOrZero(record.inverterCost))
         return failed(5, captions.inverterCost, " = 0", "TxtInverterCost");
-    if (leadingNumber(record.TotalHours) != 24.0)
+    if (leadingNumber(record.totalHours) != 24.0)
         return failed(6, captions.totalHours, " <> 24", "TxtHourEntry_0");
     return std::nullopt;
 }

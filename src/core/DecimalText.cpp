@@ -1,5 +1,7 @@
 #include "core/DecimalText.h"
 
+#include "core/ExactPowersOfTen.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,9 +13,6 @@ namespace DecimalText {
 
 namespace {
 
-constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int MaxExactPower = 22;
 constexpr double AllWholeAbove = 4503599627370496.0; // 2^52: from here on every double is whole
 
 double withoutNegativeZero(double v) {
@@ -31,7 +30,7 @@ double parse(const std::string& text) {
 // place, so a value closer than `marginUnits` units to a half is left to the exact path, as is
 // a scaled value outside [lowest, highest).
 std::optional<double> roundByScaling(double v, int scale, double marginUnits, double lowest, double highest) {
-    if (scale < -MaxExactPower || scale > MaxExactPower)
+    if (scale < -MaxExactPowerOfTen || scale > MaxExactPowerOfTen)
         return std::nullopt;
     const double power = ExactPowersOfTen[std::abs(scale)];
     const double scaled = std::fabs(scale >= 0 ? v * power : v / power);

@@ -31,9 +31,7 @@ QString textOnFocus(QStringView entryText) {
 HourEntryVerdict validateHourEntry(const HourTexts& entries, int index, const QString& previousHourText) {
     HourEntryVerdict verdict;
     HourTexts texts = entries;
-    int entryInvalid = 0;
-    CheckNumericText(texts[index], CheckMode::DecimalNumber, entryInvalid);
-    if (entryInvalid == 1) {
+    if (CheckNumericText(texts[index], CheckMode::DecimalNumber) == NumericTextVerdict::EntryInvalid) {
         verdict.accepted = false;
         verdict.entryText = texts[index];
         verdict.totalText = QStringLiteral("0");

@@ -37,14 +37,13 @@ QString roundedFieldText(QStringView text) {
 FieldVerdict validateNumericField(NumericField field, QStringView text) {
     const FieldRule rule = ruleOf(field);
     FieldVerdict verdict;
-    int entryInvalid = 0;
-    CheckNumericText(text, rule.mode, entryInvalid);
+    bool entryInvalid = CheckNumericText(text, rule.mode) == NumericTextVerdict::EntryInvalid;
     if (rule.limit > 0.0 && leadingNumber(text) > rule.limit) {
-        entryInvalid = 1;
+        entryInvalid = true;
         if (rule.suffix)
             verdict.messageSuffix = QLatin1String(rule.suffix);
     }
-    verdict.accepted = entryInvalid == 0;
+    verdict.accepted = !entryInvalid;
     if (verdict.accepted && rule.rewritesRounded && !text.isEmpty())
         verdict.rewrittenText = roundedFieldText(text);
     return verdict;

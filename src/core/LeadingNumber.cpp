@@ -1,5 +1,7 @@
 #include "core/LeadingNumber.h"
 
+#include "core/ExactPowersOfTen.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -9,10 +11,8 @@ namespace {
 
 // A mantissa below 2^53 divided by an exact power of ten is correctly rounded, which is
 // what a full decimal conversion gives, at a fraction of its cost.
-constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr std::uint64_t ExactMantissaLimit = std::uint64_t(1) << 53;
-constexpr int MaxExactFractionDigits = 22;
+constexpr int MaxExactFractionDigits = MaxExactPowerOfTen;
 
 bool isDigit(char16_t c) {
     return c >= u'0' && c <= u'9';

@@ -7,7 +7,11 @@ enum class CheckMode {
     DecimalNumber = 2, // digits and one separator, "." or ","
 };
 
-// The character test shared by every numeric field. Sets entryInvalid to 0, then to 1 when
-// a character is not allowed in the mode or when more than one separator ("." and ","
-// counted together) appears. An empty text is allowed.
-void CheckNumericText(QStringView text, CheckMode mode, int& entryInvalid);
+enum class NumericTextVerdict {
+    Allowed,
+    EntryInvalid, // a character not allowed in the mode, or more than one separator
+};
+
+// The character test shared by every numeric field. "." and "," count together as
+// separators. An empty text is allowed.
+NumericTextVerdict CheckNumericText(QStringView text, CheckMode mode);

@@ -6,8 +6,8 @@
 
 // One flow step of the curves, in percent of rated power.
 struct PowerCurveRow {
-    double DriveCurveValue = 0.0;
-    double AltCurveValue = 0.0;
+    double driveCurveValue = 0.0;
+    double altCurveValue = 0.0;
 };
 
 // The curves one calculation reads: row k is flow 10·k percent, paired with HourEntry k.

@@ -16,17 +16,17 @@ struct FlowControlSelection {
 
 // The inputs of one project, held as the texts the data entry screen shows.
 struct ProjectRecord {
-    QString ProjectName;
-    QString ProjectEngineer;
-    QString ProjectDate;
-    QString PowerUnits;
-    QString CurrancyUnits;
-    QString EnergyRate;
-    QString LoadPower;
-    FlowControlSelection FlowControl;
-    QString Operation;
-    QString InverterCost;
-    QString UtilityRebate;
-    std::array<QString, HourEntryCount> HourEntry{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
-    QString TotalHours;
+    QString projectName;
+    QString projectEngineer;
+    QString projectDate;
+    QString powerUnits;
+    QString currencyUnits;
+    QString energyRate;
+    QString loadPower;
+    FlowControlSelection flowControl;
+    QString operation;
+    QString inverterCost;
+    QString utilityRebate;
+    std::array<QString, HourEntryCount> hourEntries{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    QString totalHours;
 };

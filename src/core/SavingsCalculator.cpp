@@ -34,36 +34,36 @@ double payback(double netCost, double heldSaving, int decimals) {
 
 SavingsResult CalculateSavings(const ProjectRecord& record, const PowerCurveTable& curves) {
     SavingsResult result;
-    const double factor = powerUnitFactor(record.PowerUnits);
-    const double loadPower = leadingNumber(record.LoadPower);
+    const double factor = powerUnitFactor(record.powerUnits);
+    const double loadPower = leadingNumber(record.loadPower);
 
     // The drive sum is a double; the present method's sum is rounded to single precision
     // after every addition, which is what the figures have always been based on.
     double driveEnergy = 0.0;
     float altEnergy = 0.0f;
     for (int k = 0; k < HourEntryCount; ++k) {
-        const double hours = leadingNumber(record.HourEntry[k]);
-        const double driveTerm = ((factor * loadPower) * (curves[k].DriveCurveValue / 100.0)) * hours;
-        const double altTerm = ((factor * loadPower) * (curves[k].AltCurveValue / 100.0)) * hours;
+        const double hours = leadingNumber(record.hourEntries[k]);
+        const double driveTerm = ((factor * loadPower) * (curves[k].driveCurveValue / 100.0)) * hours;
+        const double altTerm = ((factor * loadPower) * (curves[k].altCurveValue / 100.0)) * hours;
         driveEnergy = driveEnergy + driveTerm;
         altEnergy = static_cast<float>(static_cast<double>(altEnergy) + altTerm);
     }
-    result.DriveDailyEnergy = driveEnergy;
-    result.AltDailyEnergy = altEnergy;
+    result.driveDailyEnergy = driveEnergy;
+    result.altDailyEnergy = altEnergy;
 
-    const double rate = leadingNumber(rateText(record.EnergyRate));
-    const double days = leadingNumber(record.Operation);
-    result.DriveDailyCost = rate * driveEnergy;
-    result.AltDailyCost = static_cast<double>(altEnergy) * rate;
-    const double heldDriveDaily = heldValue(result.DriveDailyCost);
-    const double heldAltDaily = heldValue(result.AltDailyCost);
-    result.DriveYearlyCost = heldDriveDaily * days;
-    result.AltYearlyCost = heldAltDaily * days;
-    result.DailySaving = heldAltDaily - heldDriveDaily;
-    result.YearlySaving = heldValue(result.AltYearlyCost) - heldValue(result.DriveYearlyCost);
+    const double rate = leadingNumber(rateText(record.energyRate));
+    const double days = leadingNumber(record.operation);
+    result.driveDailyCost = rate * driveEnergy;
+    result.altDailyCost = static_cast<double>(altEnergy) * rate;
+    const double heldDriveDaily = heldValue(result.driveDailyCost);
+    const double heldAltDaily = heldValue(result.altDailyCost);
+    result.driveYearlyCost = heldDriveDaily * days;
+    result.altYearlyCost = heldAltDaily * days;
+    result.dailySaving = heldAltDaily - heldDriveDaily;
+    result.yearlySaving = heldValue(result.altYearlyCost) - heldValue(result.driveYearlyCost);
 
-    const double netCost = leadingNumber(record.InverterCost) - leadingNumber(record.UtilityRebate);
-    result.PaybackDays = payback(netCost, heldValue(result.DailySaving), 0);
-    result.PaybackYears = payback(netCost, heldValue(result.YearlySaving), 2);
+    const double netCost = leadingNumber(record.inverterCost) - leadingNumber(record.utilityRebate);
+    result.paybackDays = payback(netCost, heldValue(result.dailySaving), 0);
+    result.paybackYears = payback(netCost, heldValue(result.yearlySaving), 2);
     return result;
 }

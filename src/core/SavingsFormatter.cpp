@@ -51,13 +51,13 @@ QString paybackText(double figure, const QLocale& locale) {
 SavingsTexts FormatSavingsResult(const SavingsResult& result, const QString& currency,
                                  const QLocale& locale) {
     SavingsTexts texts;
-    texts.DriveDailyCost = moneyText(result.DriveDailyCost, currency, locale, DailyCostTextLimit);
-    texts.AltDailyCost = moneyText(result.AltDailyCost, currency, locale, DailyCostTextLimit);
-    texts.DriveYearlyCost = moneyText(result.DriveYearlyCost, currency, locale, YearlyMoneyTextLimit);
-    texts.AltYearlyCost = moneyText(result.AltYearlyCost, currency, locale, YearlyMoneyTextLimit);
-    texts.DailySaving = moneyText(result.DailySaving, currency, locale, YearlyMoneyTextLimit);
-    texts.YearlySaving = moneyText(result.YearlySaving, currency, locale, YearlyMoneyTextLimit);
-    texts.PaybackDays = paybackText(result.PaybackDays, locale);
-    texts.PaybackYears = paybackText(result.PaybackYears, locale);
+    texts.driveDailyCost = moneyText(result.driveDailyCost, currency, locale, DailyCostTextLimit);
+    texts.altDailyCost = moneyText(result.altDailyCost, currency, locale, DailyCostTextLimit);
+    texts.driveYearlyCost = moneyText(result.driveYearlyCost, currency, locale, YearlyMoneyTextLimit);
+    texts.altYearlyCost = moneyText(result.altYearlyCost, currency, locale, YearlyMoneyTextLimit);
+    texts.dailySaving = moneyText(result.dailySaving, currency, locale, YearlyMoneyTextLimit);
+    texts.yearlySaving = moneyText(result.yearlySaving, currency, locale, YearlyMoneyTextLimit);
+    texts.paybackDays = paybackText(result.paybackDays, locale);
+    texts.paybackYears = paybackText(result.paybackYears, locale);
     return texts;
 }

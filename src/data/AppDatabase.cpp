@@ -70,7 +70,7 @@ std::unique_ptr<AppDatabase> AppDatabase::openInFolder(const QString& programFol
     return std::make_unique<AppDatabase>(filePath, databasePassword(programFolder));
 }
 
-TableCursor AppDatabase::OpenTable(const QString& table, bool shared) {
+TableCursor AppDatabase::openTable(const QString& table, bool shared) {
     // SQLite lets other connections read while the file is open; the plain and the shared
     // modes of the original data sources are the same here.
     Q_UNUSED(shared);

@@ -26,7 +26,7 @@ public:
     // A cursor over the whole table in stored order, on its first row (at the end when the
     // table is empty). `shared` names the sharing mode of the original data source; all
     // cursors share the one connection. Throws DatabaseError for a missing table.
-    TableCursor OpenTable(const QString& table, bool shared);
+    TableCursor openTable(const QString& table, bool shared);
 
     const QString& filePath() const { return m_filePath; }
 

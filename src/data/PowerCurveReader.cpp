@@ -20,11 +20,11 @@ PowerCurveTable readPowerCurveTable(TableCursor& curves, const PowerCurveColumnC
     requireRows(curves, static_cast<int>(PowerCurveTable().size()));
 
     PowerCurveTable table;
-    curves.MoveFirst();
+    curves.moveFirst();
     for (PowerCurveRow& row : table) {
-        row.DriveCurveValue = leadingNumber(curves.GetField(choice.driveColumn()));
-        row.AltCurveValue = leadingNumber(curves.GetField(choice.methodColumn()));
-        curves.MoveNext();
+        row.driveCurveValue = leadingNumber(curves.field(choice.driveColumn()));
+        row.altCurveValue = leadingNumber(curves.field(choice.methodColumn()));
+        curves.moveNext();
     }
     return table;
 }

@@ -91,33 +91,33 @@ TableCursor::TableCursor(std::shared_ptr<sqlite3> connection, QString databasePa
                 .arg(m_table, m_databasePath, QString::fromUtf8(sqlite3_errmsg(m_connection.get()))));
 }
 
-void TableCursor::MoveFirst() {
+void TableCursor::moveFirst() {
     storePendingWrites();
     m_position = 0;
 }
 
-void TableCursor::MoveNext() {
-    if (AtEnd())
+void TableCursor::moveNext() {
+    if (atEnd())
         throw DatabaseError(QStringLiteral("The table \"%1\" has no row after its last one.").arg(m_table));
     storePendingWrites();
     ++m_position;
 }
 
-bool TableCursor::AtEnd() const {
+bool TableCursor::atEnd() const {
     return m_position >= rowCount();
 }
 
-QString TableCursor::GetField(const QString& column) const {
+QString TableCursor::field(const QString& column) const {
     const int index = columnIndex(column);
-    if (AtEnd())
+    if (atEnd())
         throw DatabaseError(
             QStringLiteral("The table \"%1\" has no current row to read \"%2\" from.").arg(m_table, column));
     return fieldText(m_rows[m_position].values[index]);
 }
 
-void TableCursor::SetField(const QString& column, const QString& text) {
+void TableCursor::setField(const QString& column, const QString& text) {
     const int index = columnIndex(column);
-    if (AtEnd())
+    if (atEnd())
         throw DatabaseError(
             QStringLiteral("The table \"%1\" has no current row to write \"%2\" into.").arg(m_table, column));
     m_rows[m_position].values[index] = text;

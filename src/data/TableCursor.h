@@ -12,19 +12,19 @@ struct sqlite3;
 
 // A position in one table's rows, in the order in which they were stored. A field is read
 // and written by column name. A written field reaches the file when the cursor next moves
-// (MoveFirst or MoveNext); nothing is stored if it never moves again.
+// (moveFirst or moveNext); nothing is stored if it never moves again.
 class TableCursor {
 public:
     TableCursor(std::shared_ptr<sqlite3> connection, QString databasePath, QString table);
 
-    void MoveFirst();
-    void MoveNext(); // throws DatabaseError when already at the end
-    bool AtEnd() const;
+    void moveFirst();
+    void moveNext(); // throws DatabaseError when already at the end
+    bool atEnd() const;
 
     // The current row's field as text ("" for an empty field; numbers in their shortest
     // form with "." as the decimal point). Throws DatabaseError for a missing column or at the end.
-    QString GetField(const QString& column) const;
-    void SetField(const QString& column, const QString& text);
+    QString field(const QString& column) const;
+    void setField(const QString& column, const QString& text);
 
     bool hasColumn(const QString& column) const;
     const QStringList& columnNames() const { return m_columns; }

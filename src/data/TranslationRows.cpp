@@ -10,11 +10,11 @@ TranslationTexts readTranslationRows(TableCursor& translation, const QString& la
     requireRows(translation, TranslationRowCount);
 
     TranslationTexts texts;
-    translation.MoveFirst();
+    translation.moveFirst();
     for (int row = 0; row < TranslationRowCount; ++row) {
         if (row > 0)
-            translation.MoveNext();
-        texts[row] = translation.GetField(language);
+            translation.moveNext();
+        texts[row] = translation.field(language);
     }
     return texts;
 }

@@ -14,21 +14,21 @@ const QString FallbackCurrency = QStringLiteral("$");
 
 QString restoreLanguage(TableCursor& settings) {
     requireRows(settings, SettingsRowCount);
-    return settings.GetField(ValueColumn);
+    return settings.field(ValueColumn);
 }
 
 QString restorePowerUnits(TableCursor& settings) {
     requireRows(settings, SettingsRowCount);
-    settings.MoveNext();
-    const QString stored = settings.GetField(ValueColumn);
+    settings.moveNext();
+    const QString stored = settings.field(ValueColumn);
     // The list accepts only its own entries; anything else would leave no unit chosen.
     return UnitLists::PowerUnitEntries.contains(stored) ? stored : UnitLists::PowerUnitEntries.first();
 }
 
 QString restoreCurrency(TableCursor& settings, const QStringList& currencyEntries) {
     requireRows(settings, SettingsRowCount);
-    settings.MoveNext();
-    const QString stored = settings.GetField(ValueColumn);
+    settings.moveNext();
+    const QString stored = settings.field(ValueColumn);
     bool listed = false;
     for (const QString& entry : currencyEntries)
         if (entry == stored)
@@ -39,14 +39,14 @@ QString restoreCurrency(TableCursor& settings, const QStringList& currencyEntrie
 void save(TableCursor& settings, const QString& language, const QString& powerUnits,
           const QString& currency) {
     requireRows(settings, SettingsRowCount);
-    settings.MoveFirst();
-    settings.SetField(ValueColumn, language);
-    settings.MoveNext();
-    settings.SetField(ValueColumn, powerUnits);
-    settings.MoveNext();
-    settings.SetField(ValueColumn, currency);
+    settings.moveFirst();
+    settings.setField(ValueColumn, language);
+    settings.moveNext();
+    settings.setField(ValueColumn, powerUnits);
+    settings.moveNext();
+    settings.setField(ValueColumn, currency);
     // The last row reaches the file only with this move.
-    settings.MoveFirst();
+    settings.moveFirst();
 }
 
 } // namespace UserSettings

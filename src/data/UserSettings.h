@@ -14,14 +14,14 @@ namespace UserSettings {
 // Row 1, with the freshly opened cursor standing on it.
 QString restoreLanguage(TableCursor& settings);
 
-// MoveNext, then row 2; a value other than "kW" or "Hp" falls back to "kW".
+// moveNext, then row 2; a value other than "kW" or "Hp" falls back to "kW".
 QString restorePowerUnits(TableCursor& settings);
 
-// MoveNext, then row 3 by the currency rule: every entry is compared, case-sensitively; the
+// moveNext, then row 3 by the currency rule: every entry is compared, case-sensitively; the
 // stored value when one matched, "$" otherwise.
 QString restoreCurrency(TableCursor& settings, const QStringList& currencyEntries = UnitLists::CurrencyEntries);
 
-// MoveFirst, row 1, MoveNext, row 2, MoveNext, row 3, MoveFirst. Throws DatabaseError when
+// moveFirst, row 1, moveNext, row 2, moveNext, row 3, moveFirst. Throws DatabaseError when
 // the file cannot be written (a read-only folder, a copy of the program holding a lock).
 void save(TableCursor& settings, const QString& language, const QString& powerUnits, const QString& currency);
 

@@ -81,19 +81,19 @@ ProjectRecord ProjectFileReader::parse(QByteArrayView bytes, const QString& file
                 .arg(QString::number(MethodIndexField), QString::number(indexField.line), indexField.text));
 
     ProjectRecord record;
-    record.ProjectName = std::move(value(2));
-    record.ProjectEngineer = std::move(value(4));
-    record.ProjectDate = std::move(value(6));
-    record.PowerUnits = std::move(value(PowerUnitsField));
-    record.CurrancyUnits = std::move(value(CurrencyField));
-    record.EnergyRate = std::move(value(12));
-    record.LoadPower = std::move(value(14));
-    record.FlowControl = {*methodIndex, std::move(value(16))};
-    record.Operation = std::move(value(19));
-    record.InverterCost = std::move(value(21));
-    record.UtilityRebate = std::move(value(23));
+    record.projectName = std::move(value(2));
+    record.projectEngineer = std::move(value(4));
+    record.projectDate = std::move(value(6));
+    record.powerUnits = std::move(value(PowerUnitsField));
+    record.currencyUnits = std::move(value(CurrencyField));
+    record.energyRate = std::move(value(12));
+    record.loadPower = std::move(value(14));
+    record.flowControl = {*methodIndex, std::move(value(16))};
+    record.operation = std::move(value(19));
+    record.inverterCost = std::move(value(21));
+    record.utilityRebate = std::move(value(23));
     for (int i = 0; i < HourEntryCount; ++i)
-        record.HourEntry[i] = std::move(value(25 + i));
-    record.TotalHours = std::move(value(FieldCount));
+        record.hourEntries[i] = std::move(value(25 + i));
+    record.totalHours = std::move(value(FieldCount));
     return record;
 }

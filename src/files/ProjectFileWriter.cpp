@@ -62,25 +62,25 @@ QByteArray ProjectFileWriter::bytes(const ProjectRecord& record, const QString& 
     };
 
     QByteArray file;
-    file += textLine(ProjectNameLabel, record.ProjectName);
-    file += textLine(ProjectEngineerLabel, record.ProjectEngineer);
-    file += textLine(ProjectDateLabel, record.ProjectDate);
-    file += textLine(PowerUnitsLabel, record.PowerUnits);
-    file += textLine(CurrencyLabel, record.CurrancyUnits);
-    file += textLine(EnergyRateLabel, record.EnergyRate);
-    file += textLine(LoadPowerLabel, record.LoadPower);
+    file += textLine(ProjectNameLabel, record.projectName);
+    file += textLine(ProjectEngineerLabel, record.projectEngineer);
+    file += textLine(ProjectDateLabel, record.projectDate);
+    file += textLine(PowerUnitsLabel, record.powerUnits);
+    file += textLine(CurrencyLabel, record.currencyUnits);
+    file += textLine(EnergyRateLabel, record.energyRate);
+    file += textLine(LoadPowerLabel, record.loadPower);
     file += line(FlowControlLabel)
-                .text(FlowControlLabel, record.FlowControl.text)
-                .number(record.FlowControl.index)
+                .text(FlowControlLabel, record.flowControl.text)
+                .number(record.flowControl.index)
                 .end();
-    file += textLine(OperationLabel, record.Operation);
-    file += textLine(InverterCostLabel, record.InverterCost);
-    file += textLine(UtilityRebateLabel, record.UtilityRebate);
+    file += textLine(OperationLabel, record.operation);
+    file += textLine(InverterCostLabel, record.inverterCost);
+    file += textLine(UtilityRebateLabel, record.utilityRebate);
     FileLine hours = line(FlowLabel);
     for (int i = 0; i < HourEntryCount; ++i)
-        hours.text(hourEntryLabel(i), record.HourEntry[i]);
+        hours.text(hourEntryLabel(i), record.hourEntries[i]);
     file += hours.end();
-    file += textLine(TotalHoursLabel, record.TotalHours);
+    file += textLine(TotalHoursLabel, record.totalHours);
     return file;
 }
 

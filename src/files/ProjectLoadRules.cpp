@@ -39,11 +39,11 @@ QString hourEntryText(const QString& storedText) {
 }
 
 ProjectRecord recordAsLoaded(ProjectRecord stored, const MethodNames& methodNames, const QString& filePath) {
-    checkPowerUnits(stored.PowerUnits, filePath);
-    checkCurrency(stored.CurrancyUnits, filePath);
-    const int entry = methodEntryIndex(stored.FlowControl.index);
-    stored.FlowControl = {entry, entry == 0 ? FlowControlMethod::BlankEntry : methodNames[entry - 1]};
-    for (QString& hours : stored.HourEntry)
+    checkPowerUnits(stored.powerUnits, filePath);
+    checkCurrency(stored.currencyUnits, filePath);
+    const int entry = methodEntryIndex(stored.flowControl.index);
+    stored.flowControl = {entry, entry == 0 ? FlowControlMethod::BlankEntry : methodNames[entry - 1]};
+    for (QString& hours : stored.hourEntries)
         hours = hourEntryText(hours);
     return stored;
 }

@@ -81,14 +81,14 @@ class SavedProjectTest : public QObject {
         const QJsonObject answer = calculate(screen.program().folder(), file);
         QCOMPARE(answer.value("ok").toBool(), true);
         const QJsonObject texts = answer.value("texts").toObject();
-        QCOMPARE(texts.value("DriveDailyCost").toString(), shown.DriveDailyCost);
-        QCOMPARE(texts.value("AltDailyCost").toString(), shown.AltDailyCost);
-        QCOMPARE(texts.value("DriveYearlyCost").toString(), shown.DriveYearlyCost);
-        QCOMPARE(texts.value("AltYearlyCost").toString(), shown.AltYearlyCost);
-        QCOMPARE(texts.value("DailySaving").toString(), shown.DailySaving);
-        QCOMPARE(texts.value("YearlySaving").toString(), shown.YearlySaving);
-        QCOMPARE(texts.value("PaybackDays").toString(), shown.PaybackDays);
-        QCOMPARE(texts.value("PaybackYears").toString(), shown.PaybackYears);
+        QCOMPARE(texts.value("DriveDailyCost").toString(), shown.driveDailyCost);
+        QCOMPARE(texts.value("AltDailyCost").toString(), shown.altDailyCost);
+        QCOMPARE(texts.value("DriveYearlyCost").toString(), shown.driveYearlyCost);
+        QCOMPARE(texts.value("AltYearlyCost").toString(), shown.altYearlyCost);
+        QCOMPARE(texts.value("DailySaving").toString(), shown.dailySaving);
+        QCOMPARE(texts.value("YearlySaving").toString(), shown.yearlySaving);
+        QCOMPARE(texts.value("PaybackDays").toString(), shown.paybackDays);
+        QCOMPARE(texts.value("PaybackYears").toString(), shown.paybackYears);
 
         // Change the screen, then load the file: the project comes back as it was saved.
         screen.typeInto("TxtProjectName", "something else");
@@ -96,21 +96,21 @@ class SavedProjectTest : public QObject {
         screen.dialogs().openAnswers << file;
         QTest::mouseClick(screen.button("CmdLoad"), Qt::LeftButton);
         const ProjectRecord loaded = screen.window().projectRecord();
-        QCOMPARE(loaded.ProjectName, saved.ProjectName);
-        QCOMPARE(loaded.ProjectEngineer, saved.ProjectEngineer);
-        QCOMPARE(loaded.ProjectDate, saved.ProjectDate);
-        QCOMPARE(loaded.PowerUnits, units);
-        QCOMPARE(loaded.CurrancyUnits, saved.CurrancyUnits);
-        QCOMPARE(loaded.EnergyRate, saved.EnergyRate);
-        QCOMPARE(loaded.LoadPower, saved.LoadPower);
-        QCOMPARE(loaded.FlowControl.index, method);
-        QCOMPARE(loaded.FlowControl.text, saved.FlowControl.text);
-        QCOMPARE(loaded.Operation, saved.Operation);
-        QCOMPARE(loaded.InverterCost, saved.InverterCost);
-        QCOMPARE(loaded.UtilityRebate, saved.UtilityRebate);
+        QCOMPARE(loaded.projectName, saved.projectName);
+        QCOMPARE(loaded.projectEngineer, saved.projectEngineer);
+        QCOMPARE(loaded.projectDate, saved.projectDate);
+        QCOMPARE(loaded.powerUnits, units);
+        QCOMPARE(loaded.currencyUnits, saved.currencyUnits);
+        QCOMPARE(loaded.energyRate, saved.energyRate);
+        QCOMPARE(loaded.loadPower, saved.loadPower);
+        QCOMPARE(loaded.flowControl.index, method);
+        QCOMPARE(loaded.flowControl.text, saved.flowControl.text);
+        QCOMPARE(loaded.operation, saved.operation);
+        QCOMPARE(loaded.inverterCost, saved.inverterCost);
+        QCOMPARE(loaded.utilityRebate, saved.utilityRebate);
         for (int i = 0; i < HourEntryCount; ++i)
-            QCOMPARE(loaded.HourEntry[i], saved.HourEntry[i]);
-        QCOMPARE(loaded.TotalHours, QStringLiteral("24"));
+            QCOMPARE(loaded.hourEntries[i], saved.hourEntries[i]);
+        QCOMPARE(loaded.totalHours, QStringLiteral("24"));
         QVERIFY(screen.takeWarnings().isEmpty());
     }
 };

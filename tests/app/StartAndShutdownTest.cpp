@@ -29,10 +29,10 @@ QStringList visibleWindows() {
 
 QStringList storedSettings(const ProgramFixture& fixture) {
     auto database = fixture.openDatabase();
-    TableCursor settings = database->OpenTable(QStringLiteral("User_Settings"), true);
+    TableCursor settings = database->openTable(QStringLiteral("User_Settings"), true);
     QStringList values;
-    for (; !settings.AtEnd(); settings.MoveNext())
-        values << settings.GetField(QStringLiteral("Value"));
+    for (; !settings.atEnd(); settings.moveNext())
+        values << settings.field(QStringLiteral("Value"));
     return values;
 }
 

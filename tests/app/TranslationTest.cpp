@@ -79,7 +79,7 @@ class TranslationTest : public QObject {
 
     TranslationTexts textsOf(const QString& language) {
         auto database = fixture->openDatabase();
-        TableCursor translation = database->OpenTable(QStringLiteral("Translation_Table"), true);
+        TableCursor translation = database->openTable(QStringLiteral("Translation_Table"), true);
         return readTranslationRows(translation, language);
     }
 

@@ -63,7 +63,7 @@ class VoltrixCalcOutputTest : public QObject {
 
     QString languageRow(const QString& language, int row) {
         AppDatabase database(m_program.databasePath(), databasePassword(m_program.path()));
-        TableCursor translation = database.OpenTable(QStringLiteral("Translation_Table"), true);
+        TableCursor translation = database.openTable(QStringLiteral("Translation_Table"), true);
         return readTranslationRows(translation, language)[row - 1];
     }
 
@@ -115,10 +115,10 @@ class VoltrixCalcOutputTest : public QObject {
         // Every figure reads back to the very double of the calculation.
         const SavingsResult expected =
             CalculateSavings(fixtureProject("kilowatt-example.VLX"), curvesAt({{5, 20, 75}}));
-        const double figures[] = {expected.DriveDailyCost, expected.AltDailyCost, expected.DriveYearlyCost,
-                                  expected.AltYearlyCost,  expected.DailySaving,  expected.YearlySaving,
-                                  expected.PaybackDays,    expected.PaybackYears, expected.DriveDailyEnergy,
-                                  expected.AltDailyEnergy};
+        const double figures[] = {expected.driveDailyCost, expected.altDailyCost, expected.driveYearlyCost,
+                                  expected.altYearlyCost,  expected.dailySaving,  expected.yearlySaving,
+                                  expected.paybackDays,    expected.paybackYears, expected.driveDailyEnergy,
+                                  expected.altDailyEnergy};
         for (int i = 0; i < 10; ++i) {
             bool number = false;
             const double value = row[9 + i].toDouble(&number);
@@ -191,22 +191,22 @@ class VoltrixCalcOutputTest : public QObject {
         QFETCH(double, driveCurve);
         ProjectRecord project = fixtureProject("kilowatt-example.VLX");
         // The stored name is that of another method: the index decides.
-        project.FlowControl = {method, QStringLiteral("Fan - Hydraulic Coupling")};
+        project.flowControl = {method, QStringLiteral("Fan - Hydraulic Coupling")};
         const QString file = m_program.writeProject(QStringLiteral("method.VLX"), project);
 
         const CalcRunResult run = m_program.run({"--json", "--locale", "en_US", file});
         QCOMPARE(run.exitCode, 0);
         const QJsonObject result = jsonLine(run.out.trimmed());
         const SavingsResult expected = CalculateSavings(project, curvesAt({{5, driveCurve, methodCurve}}));
-        QCOMPARE_EXACT(figureOf(result, "DriveDailyEnergy"), expected.DriveDailyEnergy);
-        QCOMPARE_EXACT(figureOf(result, "AltDailyEnergy"), expected.AltDailyEnergy);
-        QCOMPARE_EXACT(figureOf(result, "YearlySaving"), expected.YearlySaving);
+        QCOMPARE_EXACT(figureOf(result, "DriveDailyEnergy"), expected.driveDailyEnergy);
+        QCOMPARE_EXACT(figureOf(result, "AltDailyEnergy"), expected.altDailyEnergy);
+        QCOMPARE_EXACT(figureOf(result, "YearlySaving"), expected.yearlySaving);
     }
 
     void writesNullForAPaybackWithoutMeaning() {
         // Flow 0% has the same value in both curves of the example file: no saving at all.
         ProjectRecord project = fixtureProject("kilowatt-example.VLX");
-        project.HourEntry = {"24", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+        project.hourEntries = {"24", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
         const QString file = m_program.writeProject(QStringLiteral("no-saving.VLX"), project);
 
         const CalcRunResult json = m_program.run({"--json", "--curves", m_curves, "--locale", "en_US", file});
@@ -256,11 +256,11 @@ class VoltrixCalcOutputTest : public QObject {
         QFETCH(QString, suffix);
         ProjectRecord project = fixtureProject("kilowatt-example.VLX");
         if (check == 1)
-            project.EnergyRate.clear();
+            project.energyRate.clear();
         if (check == 3)
-            project.FlowControl = {0, QStringLiteral("     ")};
+            project.flowControl = {0, QStringLiteral("     ")};
         if (check == 6)
-            project.TotalHours = QStringLiteral("23.5");
+            project.totalHours = QStringLiteral("23.5");
         const QString file = m_program.writeProject(QStringLiteral("check.VLX"), project);
 
         const QString message = "! " + languageRow(language, captionRow) + suffix;
@@ -288,7 +288,7 @@ class VoltrixCalcOutputTest : public QObject {
         QVERIFY(program.isValid());
         {
             AppDatabase database(program.databasePath(), databasePassword(program.path()));
-            TableCursor settings = database.OpenTable(QStringLiteral("User_Settings"), true);
+            TableCursor settings = database.openTable(QStringLiteral("User_Settings"), true);
             UserSettings::save(settings, stored, QStringLiteral("kW"), QStringLiteral("$"));
         }
         const QString file = CalcProgramFolder::fixture("no-energy-rate.VLX");

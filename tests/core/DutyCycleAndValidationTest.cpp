@@ -44,9 +44,9 @@ class DutyCycleAndValidationTest : public QObject {
         QFETCH(QString, text);
         QFETCH(int, mode);
         QFETCH(int, entryInvalid);
-        int flag = 1 - entryInvalid; // start from the opposite so that a missed write shows
-        CheckNumericText(text, static_cast<CheckMode>(mode), flag);
-        QCOMPARE(flag, entryInvalid);
+        const NumericTextVerdict expected =
+            entryInvalid == 1 ? NumericTextVerdict::EntryInvalid : NumericTextVerdict::Allowed;
+        QCOMPARE(CheckNumericText(text, static_cast<CheckMode>(mode)), expected);
     }
 
     void fieldRules_data() {

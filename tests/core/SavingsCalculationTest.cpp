@@ -24,35 +24,35 @@ PowerCurveTable kilowattCurves() {
 
 ProjectRecord kilowattProject() {
     ProjectRecord record;
-    record.PowerUnits = "kW";
-    record.CurrancyUnits = "$";
-    record.EnergyRate = "0,12";
-    record.LoadPower = "10";
-    record.FlowControl = {4, "Fan - Outlet Damper"};
-    record.Operation = "250";
-    record.InverterCost = "2000";
-    record.UtilityRebate = "";
-    record.HourEntry[5] = "24";
-    record.TotalHours = "24";
+    record.powerUnits = "kW";
+    record.currencyUnits = "$";
+    record.energyRate = "0,12";
+    record.loadPower = "10";
+    record.flowControl = {4, "Fan - Outlet Damper"};
+    record.operation = "250";
+    record.inverterCost = "2000";
+    record.utilityRebate = "";
+    record.hourEntries[5] = "24";
+    record.totalHours = "24";
     return record;
 }
 
 ProjectRecord horsepowerProject() {
     ProjectRecord record = kilowattProject();
-    record.PowerUnits = "Hp";
-    record.LoadPower = "110";
-    record.EnergyRate = "0.11";
-    record.HourEntry[5] = "8";
-    record.HourEntry[2] = "8";
-    record.HourEntry[3] = "8";
+    record.powerUnits = "Hp";
+    record.loadPower = "110";
+    record.energyRate = "0.11";
+    record.hourEntries[5] = "8";
+    record.hourEntries[2] = "8";
+    record.hourEntries[3] = "8";
     return record;
 }
 
 PowerCurveTable horsepowerCurves() {
     PowerCurveTable curves = kilowattCurves();
-    curves[2].AltCurveValue = 100.0;
-    curves[3].AltCurveValue = 55.3;
-    curves[5].AltCurveValue = 72.9;
+    curves[2].altCurveValue = 100.0;
+    curves[3].altCurveValue = 55.3;
+    curves[5].altCurveValue = 72.9;
     return curves;
 }
 
@@ -68,10 +68,10 @@ class SavingsCalculationTest : public QObject {
   private slots:
     void kilowattExampleFigures() {
         const SavingsResult result = CalculateSavings(kilowattProject(), kilowattCurves());
-        QCOMPARE_EXACT(result.DriveDailyEnergy, 48.0);
-        QCOMPARE_EXACT(result.AltDailyEnergy, 180.0);
-        QCOMPARE_EXACT(result.PaybackDays, 126.0);
-        QCOMPARE_EXACT(result.PaybackYears, 0.51);
+        QCOMPARE_EXACT(result.driveDailyEnergy, 48.0);
+        QCOMPARE_EXACT(result.altDailyEnergy, 180.0);
+        QCOMPARE_EXACT(result.paybackDays, 126.0);
+        QCOMPARE_EXACT(result.paybackYears, 0.51);
     }
 
     void kilowattExampleTexts_data() {
@@ -89,16 +89,16 @@ class SavingsCalculationTest : public QObject {
         QFETCH(QStringList, texts);
         const SavingsTexts t =
             FormatSavingsResult(CalculateSavings(kilowattProject(), kilowattCurves()), "$", locale);
-        QCOMPARE((QStringList{t.DriveDailyCost, t.AltDailyCost, t.DriveYearlyCost, t.AltYearlyCost,
-                              t.DailySaving, t.YearlySaving, t.PaybackDays, t.PaybackYears}),
+        QCOMPARE((QStringList{t.driveDailyCost, t.altDailyCost, t.driveYearlyCost, t.altYearlyCost,
+                              t.dailySaving, t.yearlySaving, t.paybackDays, t.paybackYears}),
                  texts);
     }
 
     void horsepowerSumsInSinglePrecision() {
         const SavingsResult result = CalculateSavings(horsepowerProject(), horsepowerCurves());
-        QCOMPARE_EXACT(result.AltDailyEnergy, 1497.48486328125);
+        QCOMPARE_EXACT(result.altDailyEnergy, 1497.48486328125);
         const SavingsTexts texts = FormatSavingsResult(result, "$", UnitedStates);
-        QCOMPARE(texts.AltYearlyCost, QStringLiteral("$ 41,180.83"));
+        QCOMPARE(texts.altYearlyCost, QStringLiteral("$ 41,180.83"));
     }
 
     void powerUnitFactor_data() {
@@ -151,36 +151,36 @@ class SavingsCalculationTest : public QObject {
         QFETCH(double, days);
         QFETCH(double, years);
         ProjectRecord record = kilowattProject();
-        record.EnergyRate = "0.01";
-        record.Operation = "100";
-        record.InverterCost = inverterCost;
-        record.HourEntry[5] = "10";
+        record.energyRate = "0.01";
+        record.operation = "100";
+        record.inverterCost = inverterCost;
+        record.hourEntries[5] = "10";
         PowerCurveTable curves = kilowattCurves();
         curves[5] = {0.0, 100.0}; // 100 kWh a day with the method, none with the drive
         const SavingsResult result = CalculateSavings(record, curves);
-        QCOMPARE_EXACT(heldValue(result.DailySaving), 1.0);
-        QCOMPARE_EXACT(result.PaybackDays, days);
-        QCOMPARE_EXACT(result.PaybackYears, years);
+        QCOMPARE_EXACT(heldValue(result.dailySaving), 1.0);
+        QCOMPARE_EXACT(result.paybackDays, days);
+        QCOMPARE_EXACT(result.paybackYears, years);
     }
 
     void negativeSavingShowsNotApplicable() {
         ProjectRecord record = kilowattProject();
         PowerCurveTable curves = kilowattCurves();
-        std::swap(curves[5].DriveCurveValue, curves[5].AltCurveValue);
+        std::swap(curves[5].driveCurveValue, curves[5].altCurveValue);
         const SavingsTexts texts = FormatSavingsResult(CalculateSavings(record, curves), "$", UnitedStates);
-        QCOMPARE(texts.DailySaving, QStringLiteral("$ -15.84"));
-        QCOMPARE(texts.PaybackDays, QStringLiteral("N/A"));
-        QCOMPARE(texts.PaybackYears, QStringLiteral("N/A"));
+        QCOMPARE(texts.dailySaving, QStringLiteral("$ -15.84"));
+        QCOMPARE(texts.paybackDays, QStringLiteral("N/A"));
+        QCOMPARE(texts.paybackYears, QStringLiteral("N/A"));
     }
 
     void rebateAboveCostShowsNotApplicable() {
         ProjectRecord record = kilowattProject();
-        record.UtilityRebate = "2500";
+        record.utilityRebate = "2500";
         const SavingsTexts texts =
             FormatSavingsResult(CalculateSavings(record, kilowattCurves()), "$", UnitedStates);
-        QCOMPARE(texts.DailySaving, QStringLiteral("$ 15.84"));
-        QCOMPARE(texts.PaybackDays, QStringLiteral("N/A"));
-        QCOMPARE(texts.PaybackYears, QStringLiteral("N/A"));
+        QCOMPARE(texts.dailySaving, QStringLiteral("$ 15.84"));
+        QCOMPARE(texts.paybackDays, QStringLiteral("N/A"));
+        QCOMPARE(texts.paybackYears, QStringLiteral("N/A"));
     }
 
     // A zero saving would divide by zero; the paybacks read "N/A" and the rest is shown.
@@ -204,14 +204,14 @@ class SavingsCalculationTest : public QObject {
         QFETCH(QString, years);
         QFETCH(QString, yearlyCost);
         ProjectRecord record = kilowattProject();
-        record.Operation = operation;
+        record.operation = operation;
         PowerCurveTable curves = kilowattCurves();
-        curves[5].AltCurveValue = alternate;
+        curves[5].altCurveValue = alternate;
         const SavingsTexts texts = FormatSavingsResult(CalculateSavings(record, curves), "$", UnitedStates);
-        QCOMPARE(texts.DriveDailyCost, QStringLiteral("$ 5.76"));
-        QCOMPARE(texts.DriveYearlyCost, yearlyCost);
-        QCOMPARE(texts.PaybackDays, days);
-        QCOMPARE(texts.PaybackYears, years);
+        QCOMPARE(texts.driveDailyCost, QStringLiteral("$ 5.76"));
+        QCOMPARE(texts.driveYearlyCost, yearlyCost);
+        QCOMPARE(texts.paybackDays, days);
+        QCOMPARE(texts.paybackYears, years);
     }
 
     void moneyTextLimits_data() {
@@ -311,19 +311,19 @@ class SavingsCalculationTest : public QObject {
         QFETCH(QString, focus);
         ProjectRecord record = kilowattProject();
         if (field == "EnergyRate")
-            record.EnergyRate = text;
+            record.energyRate = text;
         else if (field == "LoadPower")
-            record.LoadPower = text;
+            record.loadPower = text;
         else if (field == "FlowControl")
-            record.FlowControl = {text.isEmpty() ? -1 : 0, text};
+            record.flowControl = {text.isEmpty() ? -1 : 0, text};
         else if (field == "Operation")
-            record.Operation = text;
+            record.operation = text;
         else if (field == "InverterCost")
-            record.InverterCost = text;
+            record.inverterCost = text;
         else if (field == "TotalHours")
-            record.TotalHours = text;
+            record.totalHours = text;
         else if (field == "UtilityRebate")
-            record.UtilityRebate = text;
+            record.utilityRebate = text;
         const auto failure = runCalculationChecks(record, BuiltInCaptions);
         if (number == 0) {
             QVERIFY(!failure);
@@ -346,7 +346,7 @@ class SavingsCalculationTest : public QObject {
         CalculationCaptions german = BuiltInCaptions;
         german.loadPower = "Nennleistung";
         ProjectRecord record = kilowattProject();
-        record.LoadPower = "";
+        record.loadPower = "";
         QCOMPARE(runCalculationChecks(record, german)->message, QStringLiteral("! Nennleistung = 0"));
     }
 };

@@ -53,8 +53,8 @@ class AppDatabaseTest : public QObject {
     void opensWithTheRightPassword() {
         const FixtureDatabase fixture(OneRowSql);
         AppDatabase database(fixture.filePath(), FixtureDatabase::Password);
-        TableCursor languages = database.OpenTable(QStringLiteral("Languages"), false);
-        QCOMPARE(languages.GetField(QStringLiteral("Language")), QStringLiteral("English"));
+        TableCursor languages = database.openTable(QStringLiteral("Languages"), false);
+        QCOMPARE(languages.field(QStringLiteral("Language")), QStringLiteral("English"));
     }
 
     void refusesToOpen_data() {
@@ -91,7 +91,7 @@ class AppDatabaseTest : public QObject {
         const FixtureDatabase fixture(OneRowSql);
         const auto database = fixture.open();
         const QString message =
-            errorOf([&] { database->OpenTable(QStringLiteral("Flow_Data_Table"), true); });
+            errorOf([&] { database->openTable(QStringLiteral("Flow_Data_Table"), true); });
         QVERIFY2(message.contains(QStringLiteral("\"Flow_Data_Table\"")), qPrintable(message));
         QVERIFY2(message.contains(fixture.filePath()), qPrintable(message));
     }
@@ -100,22 +100,22 @@ class AppDatabaseTest : public QObject {
         const FixtureDatabase fixture(OneRowSql);
         const auto database = fixture.open();
         const QString hostile = QStringLiteral("Languages\"; DROP TABLE Languages; --");
-        QVERIFY(errorOf([&] { database->OpenTable(hostile, true); }).contains(hostile));
-        QCOMPARE(database->OpenTable(QStringLiteral("Languages"), true).rowCount(), 1);
+        QVERIFY(errorOf([&] { database->openTable(hostile, true); }).contains(hostile));
+        QCOMPARE(database->openTable(QStringLiteral("Languages"), true).rowCount(), 1);
     }
 
     // All cursors share the one connection, and the cursors outlive the database object.
     void cursorsOutliveTheDatabaseObject() {
         const FixtureDatabase fixture(OneRowSql);
         auto database = fixture.open();
-        TableCursor first = database->OpenTable(QStringLiteral("Languages"), false);
-        TableCursor second = database->OpenTable(QStringLiteral("Languages"), true);
+        TableCursor first = database->openTable(QStringLiteral("Languages"), false);
+        TableCursor second = database->openTable(QStringLiteral("Languages"), true);
         database.reset();
-        first.SetField(QStringLiteral("Language"), QStringLiteral("Deutsch"));
-        first.MoveFirst();
-        QCOMPARE(second.GetField(QStringLiteral("Language")), QStringLiteral("English")); // loaded at open
+        first.setField(QStringLiteral("Language"), QStringLiteral("Deutsch"));
+        first.moveFirst();
+        QCOMPARE(second.field(QStringLiteral("Language")), QStringLiteral("English")); // loaded at open
         QCOMPARE(
-            fixture.open()->OpenTable(QStringLiteral("Languages"), true).GetField(QStringLiteral("Language")),
+            fixture.open()->openTable(QStringLiteral("Languages"), true).field(QStringLiteral("Language")),
             QStringLiteral("Deutsch"));
     }
 
@@ -166,7 +166,7 @@ class AppDatabaseTest : public QObject {
                   "[database]\npassword=" + FixtureDatabase::Password.toUtf8() + "\n");
         const auto database = AppDatabase::openInFolder(fixture.folder());
         QCOMPARE(database->filePath(), fixture.filePath());
-        QCOMPARE(database->OpenTable(QStringLiteral("Languages"), false).rowCount(), 1);
+        QCOMPARE(database->openTable(QStringLiteral("Languages"), false).rowCount(), 1);
     }
 
     // A missing database is reported as such, even when the password setting is missing too.
@@ -205,15 +205,15 @@ class AppDatabaseTest : public QObject {
         });
         QVERIFY2(message.startsWith(QStringLiteral("bad.sql, line 1:")), qPrintable(message));
         QCOMPARE(fixture.open()
-                     ->OpenTable(QStringLiteral("Languages"), false)
-                     .GetField(QStringLiteral("Language")),
+                     ->openTable(QStringLiteral("Languages"), false)
+                     .field(QStringLiteral("Language")),
                  QStringLiteral("English"));
 
         buildDatabase(fixture.filePath(), FixtureDatabase::Password,
                       {{QStringLiteral("good.sql"), changedSql}});
         QCOMPARE(fixture.open()
-                     ->OpenTable(QStringLiteral("Languages"), false)
-                     .GetField(QStringLiteral("Language")),
+                     ->openTable(QStringLiteral("Languages"), false)
+                     .field(QStringLiteral("Language")),
                  QStringLiteral("Deutsch"));
         QCOMPARE(QDir(fixture.folder()).entryList(QDir::Files), QStringList{AppDatabase::FileName});
     }

@@ -93,11 +93,11 @@ class DeliveredDatabaseTest : public QObject {
     }
 
     void everyLanguageHasFiftyTexts() {
-        TableCursor languages = m_database->OpenTable(QStringLiteral("Languages"), false);
-        TableCursor translation = m_database->OpenTable(QStringLiteral("Translation_Table"), true);
+        TableCursor languages = m_database->openTable(QStringLiteral("Languages"), false);
+        TableCursor translation = m_database->openTable(QStringLiteral("Translation_Table"), true);
         QStringList names;
-        for (; !languages.AtEnd(); languages.MoveNext())
-            names << languages.GetField(QStringLiteral("Language"));
+        for (; !languages.atEnd(); languages.moveNext())
+            names << languages.field(QStringLiteral("Language"));
         QVERIFY2(names.size() >= 7, qPrintable(names.join(u',')));
         QCOMPARE(names.first(), QStringLiteral("English"));
 
@@ -112,7 +112,7 @@ class DeliveredDatabaseTest : public QObject {
     }
 
     void englishTextsAreTheBuiltInOnes() {
-        TableCursor translation = m_database->OpenTable(QStringLiteral("Translation_Table"), true);
+        TableCursor translation = m_database->openTable(QStringLiteral("Translation_Table"), true);
         const TranslationTexts english = readTranslationRows(translation, QStringLiteral("English"));
         QCOMPARE(english[0], QStringLiteral("Fan and Pump Voltrix"));
         QCOMPARE(english[22], QStringLiteral("Total Hours: "));
@@ -127,10 +127,10 @@ class DeliveredDatabaseTest : public QObject {
     void everyTextFitsWindows1252() {
         for (const char* table : {"Languages", "Translation_Table", "User_Settings", "Flow_Data_Table",
                                   "Tarvo_Addresses_Table"}) {
-            TableCursor cursor = m_database->OpenTable(QString::fromLatin1(table), true);
-            for (int row = 1; !cursor.AtEnd(); cursor.MoveNext(), ++row)
+            TableCursor cursor = m_database->openTable(QString::fromLatin1(table), true);
+            for (int row = 1; !cursor.atEnd(); cursor.moveNext(), ++row)
                 for (const QString& column : cursor.columnNames()) {
-                    const QString text = cursor.GetField(column);
+                    const QString text = cursor.field(column);
                     QVERIFY2(fitsWindows1252(text), qPrintable(QStringLiteral("%1, row %2, \"%3\": %4")
                                                                    .arg(QString::fromLatin1(table))
                                                                    .arg(row)
@@ -140,34 +140,34 @@ class DeliveredDatabaseTest : public QObject {
     }
 
     void curvesAreTheDeliveredValues() {
-        TableCursor curves = m_database->OpenTable(PowerCurveTableName, true);
+        TableCursor curves = m_database->openTable(PowerCurveTableName, true);
         QStringList columns;
         for (const Curve& curve : DeliveredCurves)
             columns << QString::fromLatin1(curve.column);
         QCOMPARE(curves.columnNames(), columns);
         QCOMPARE(curves.rowCount(), 11);
-        for (int k = 0; k < 11; ++k, curves.MoveNext())
+        for (int k = 0; k < 11; ++k, curves.moveNext())
             for (const Curve& curve : DeliveredCurves)
-                QCOMPARE_EXACT(leadingNumber(curves.GetField(QString::fromLatin1(curve.column))),
+                QCOMPARE_EXACT(leadingNumber(curves.field(QString::fromLatin1(curve.column))),
                                curve.values[k]);
     }
 
     void settingsAreDelivered() {
-        TableCursor settings = m_database->OpenTable(QStringLiteral("User_Settings"), true);
+        TableCursor settings = m_database->openTable(QStringLiteral("User_Settings"), true);
         QStringList values;
-        for (; !settings.AtEnd(); settings.MoveNext())
-            values << settings.GetField(QStringLiteral("Value"));
+        for (; !settings.atEnd(); settings.moveNext())
+            values << settings.field(QStringLiteral("Value"));
         QCOMPARE(values, (QStringList{"English", "kW", "$"}));
     }
 
     void addressesIncludeGermanyNotFirst() {
-        TableCursor addresses = m_database->OpenTable(QStringLiteral("Tarvo_Addresses_Table"), true);
+        TableCursor addresses = m_database->openTable(QStringLiteral("Tarvo_Addresses_Table"), true);
         QCOMPARE(addresses.columnNames(),
                  (QStringList{"Country", "Company Name", "Address 1", "Address 2", "Address 3", "Phone",
                               "Fax", "E-Mail", "Web Address"}));
         QStringList countries;
-        for (; !addresses.AtEnd(); addresses.MoveNext())
-            countries << addresses.GetField(QStringLiteral("Country"));
+        for (; !addresses.atEnd(); addresses.moveNext())
+            countries << addresses.field(QStringLiteral("Country"));
         QVERIFY2(countries.size() >= 12, qPrintable(countries.join(u',')));
         QVERIFY2(countries.indexOf(QStringLiteral("Germany")) > 0, qPrintable(countries.join(u',')));
     }

@@ -64,22 +64,22 @@ class PowerCurveReaderTest : public QObject {
         QLocale::setDefault(locale);
         const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
         const FixtureDatabase fixture(curvesSql(rows));
-        TableCursor curves = fixture.open()->OpenTable(PowerCurveTableName, true);
-        curves.MoveNext(); // the reader starts from the first row wherever the cursor stands
+        TableCursor curves = fixture.open()->openTable(PowerCurveTableName, true);
+        curves.moveNext(); // the reader starts from the first row wherever the cursor stands
 
         const PowerCurveTable table = readPowerCurveTable(curves, choiceFor(method));
         const auto& drive = fan ? FanInverter : PumpInverter;
         const auto& alternate = fan ? InletVane : Throttling;
         for (std::size_t k = 0; k < table.size(); ++k) {
-            QCOMPARE_EXACT(table[k].DriveCurveValue, drive[k]);
-            QCOMPARE_EXACT(table[k].AltCurveValue, alternate[k]);
+            QCOMPARE_EXACT(table[k].driveCurveValue, drive[k]);
+            QCOMPARE_EXACT(table[k].altCurveValue, alternate[k]);
         }
-        QCOMPARE(curves.AtEnd(), rows == 11);
+        QCOMPARE(curves.atEnd(), rows == 11);
 
         // A second calculation reads the same rows again from the first.
         const PowerCurveTable again = readPowerCurveTable(curves, choiceFor(method));
-        QCOMPARE_EXACT(again[1].DriveCurveValue, table[1].DriveCurveValue);
-        QCOMPARE_EXACT(again[10].AltCurveValue, table[10].AltCurveValue);
+        QCOMPARE_EXACT(again[1].driveCurveValue, table[1].driveCurveValue);
+        QCOMPARE_EXACT(again[10].altCurveValue, table[10].altCurveValue);
     }
 
     // A curve stored as text is read by the leading-number rule.
@@ -90,14 +90,14 @@ class PowerCurveReaderTest : public QObject {
         for (const QString& value : drive)
             sql += QStringLiteral("INSERT INTO Flow_Data_Table VALUES ('50', '%1');").arg(value);
         const FixtureDatabase fixture(sql);
-        TableCursor curves = fixture.open()->OpenTable(PowerCurveTableName, true);
+        TableCursor curves = fixture.open()->openTable(PowerCurveTableName, true);
         const PowerCurveTable table = readPowerCurveTable(curves, choiceFor(3));
-        QCOMPARE_EXACT(table[0].DriveCurveValue, 4.7);
-        QCOMPARE_EXACT(table[1].DriveCurveValue, 7.0);
-        QCOMPARE_EXACT(table[2].DriveCurveValue, 0.0);
-        QCOMPARE_EXACT(table[3].DriveCurveValue, 12.5);
-        QCOMPARE_EXACT(table[4].DriveCurveValue, 0.0);
-        QCOMPARE_EXACT(table[10].AltCurveValue, 50.0);
+        QCOMPARE_EXACT(table[0].driveCurveValue, 4.7);
+        QCOMPARE_EXACT(table[1].driveCurveValue, 7.0);
+        QCOMPARE_EXACT(table[2].driveCurveValue, 0.0);
+        QCOMPARE_EXACT(table[3].driveCurveValue, 12.5);
+        QCOMPARE_EXACT(table[4].driveCurveValue, 0.0);
+        QCOMPARE_EXACT(table[10].altCurveValue, 50.0);
     }
 
     void faultsAreNamed_data() {
@@ -118,7 +118,7 @@ class PowerCurveReaderTest : public QObject {
         QFETCH(int, method);
         QFETCH(QStringList, expectedParts);
         const FixtureDatabase fixture(sql);
-        TableCursor curves = fixture.open()->OpenTable(PowerCurveTableName, true);
+        TableCursor curves = fixture.open()->openTable(PowerCurveTableName, true);
         const QString message = errorOf([&] { readPowerCurveTable(curves, choiceFor(method)); });
         for (const QString& part : expectedParts)
             QVERIFY2(message.contains(part), qPrintable(message));

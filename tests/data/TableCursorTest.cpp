@@ -21,16 +21,16 @@ const QString SettingsSql = QStringLiteral("CREATE TABLE User_Settings (\"Value\
 // Every field of one column in stored order, by the scan pattern.
 QStringList scan(TableCursor& cursor, const QString& column) {
     QStringList values;
-    while (!cursor.AtEnd()) {
-        values << cursor.GetField(column);
-        cursor.MoveNext();
+    while (!cursor.atEnd()) {
+        values << cursor.field(column);
+        cursor.moveNext();
     }
     return values;
 }
 
 // What the file holds, as a fresh run of the program would read it.
 QStringList storedValues(const FixtureDatabase& fixture) {
-    TableCursor cursor = fixture.open()->OpenTable(Settings, true);
+    TableCursor cursor = fixture.open()->openTable(Settings, true);
     return scan(cursor, Value);
 }
 
@@ -47,22 +47,22 @@ class TableCursorTest : public QObject {
                            "CREATE INDEX ByName ON Languages (\"Language\");"
                            "INSERT INTO Languages VALUES ('Zulu'), ('Alpha'), ('Mike');"
                            "UPDATE Languages SET \"Language\" = 'Bravo' WHERE rowid = 3;"));
-        TableCursor languages = fixture.open()->OpenTable(QStringLiteral("Languages"), false);
+        TableCursor languages = fixture.open()->openTable(QStringLiteral("Languages"), false);
         QCOMPARE(languages.rowCount(), 3);
         QCOMPARE(scan(languages, QStringLiteral("Language")), (QStringList{"Zulu", "Alpha", "Bravo"}));
-        QVERIFY(languages.AtEnd());
-        languages.MoveFirst();
-        QVERIFY(!languages.AtEnd());
-        QCOMPARE(languages.GetField(QStringLiteral("Language")), QStringLiteral("Zulu"));
+        QVERIFY(languages.atEnd());
+        languages.moveFirst();
+        QVERIFY(!languages.atEnd());
+        QCOMPARE(languages.field(QStringLiteral("Language")), QStringLiteral("Zulu"));
     }
 
     void emptyTableIsAtTheEndAtOnce() {
         const FixtureDatabase fixture(QStringLiteral("CREATE TABLE Languages (\"Language\" TEXT);"));
-        TableCursor languages = fixture.open()->OpenTable(QStringLiteral("Languages"), false);
-        QVERIFY(languages.AtEnd());
+        TableCursor languages = fixture.open()->openTable(QStringLiteral("Languages"), false);
+        QVERIFY(languages.atEnd());
         QCOMPARE(scan(languages, QStringLiteral("Language")), QStringList());
-        languages.MoveFirst();
-        QVERIFY(languages.AtEnd());
+        languages.moveFirst();
+        QVERIFY(languages.atEnd());
         QCOMPARE(languages.columnNames(), QStringList{QStringLiteral("Language")});
         QVERIFY(languages.hasColumn(QStringLiteral("Language")));
     }
@@ -118,45 +118,45 @@ class TableCursorTest : public QObject {
         const QLocale previous;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const QString text =
-            fixture.open()->OpenTable(QStringLiteral("T"), true).GetField(QStringLiteral("Field"));
+            fixture.open()->openTable(QStringLiteral("T"), true).field(QStringLiteral("Field"));
         QLocale::setDefault(previous);
         QCOMPARE(text, expected);
     }
 
-    // The write-back ends with MoveFirst because the last row is stored only when the cursor moves.
+    // The write-back ends with moveFirst because the last row is stored only when the cursor moves.
     void setFieldReachesTheFileOnlyWhenTheCursorMoves() {
         const FixtureDatabase fixture(SettingsSql);
-        TableCursor settings = fixture.open()->OpenTable(Settings, true);
-        settings.MoveNext();
-        settings.MoveNext();
-        settings.SetField(Value, QStringLiteral("\u20AC"));
-        QCOMPARE(settings.GetField(Value), QStringLiteral("\u20AC")); // shown at once
+        TableCursor settings = fixture.open()->openTable(Settings, true);
+        settings.moveNext();
+        settings.moveNext();
+        settings.setField(Value, QStringLiteral("\u20AC"));
+        QCOMPARE(settings.field(Value), QStringLiteral("\u20AC")); // shown at once
         QCOMPARE(storedValues(fixture), (QStringList{"English", "kW", "$"}));
 
-        settings.MoveFirst();
+        settings.moveFirst();
         QCOMPARE(storedValues(fixture), (QStringList{"English", "kW", "\u20AC"}));
     }
 
     void setFieldIsLostWhenTheCursorNeverMovesAgain() {
         const FixtureDatabase fixture(SettingsSql);
         {
-            TableCursor settings = fixture.open()->OpenTable(Settings, true);
-            settings.MoveNext();
-            settings.MoveNext();
-            settings.SetField(Value, QStringLiteral("\u00A3"));
+            TableCursor settings = fixture.open()->openTable(Settings, true);
+            settings.moveNext();
+            settings.moveNext();
+            settings.setField(Value, QStringLiteral("\u00A3"));
         }
         QCOMPARE(storedValues(fixture), (QStringList{"English", "kW", "$"}));
     }
 
     void moveNextStoresTheRowItLeaves() {
         const FixtureDatabase fixture(SettingsSql);
-        TableCursor settings = fixture.open()->OpenTable(Settings, true);
-        settings.SetField(Value, QStringLiteral("Deutsch"));
-        settings.SetField(Value, QStringLiteral("Nederlands")); // the last text counts
-        settings.MoveNext();
+        TableCursor settings = fixture.open()->openTable(Settings, true);
+        settings.setField(Value, QStringLiteral("Deutsch"));
+        settings.setField(Value, QStringLiteral("Nederlands")); // the last text counts
+        settings.moveNext();
         QCOMPARE(storedValues(fixture), (QStringList{"Nederlands", "kW", "$"}));
-        settings.SetField(Value, QStringLiteral("Hp"));
-        settings.MoveNext();
+        settings.setField(Value, QStringLiteral("Hp"));
+        settings.moveNext();
         QCOMPARE(storedValues(fixture), (QStringList{"Nederlands", "Hp", "$"}));
     }
 
@@ -168,32 +168,32 @@ class TableCursorTest : public QObject {
         const QString quoted = QStringLiteral("Say \"Hi\"");
         const QString hostile = QStringLiteral("x'); DROP TABLE T; --\"");
         {
-            TableCursor table = fixture.open()->OpenTable(QStringLiteral("T"), true);
+            TableCursor table = fixture.open()->openTable(QStringLiteral("T"), true);
             QCOMPARE(table.columnNames(), (QStringList{quoted, QStringLiteral("Fran\u00E7ais")}));
-            table.SetField(quoted, hostile);
-            table.SetField(QStringLiteral("Fran\u00E7ais"), QStringLiteral("O'Brien"));
-            table.MoveFirst();
+            table.setField(quoted, hostile);
+            table.setField(QStringLiteral("Fran\u00E7ais"), QStringLiteral("O'Brien"));
+            table.moveFirst();
         }
-        TableCursor table = fixture.open()->OpenTable(QStringLiteral("T"), true);
+        TableCursor table = fixture.open()->openTable(QStringLiteral("T"), true);
         QCOMPARE(table.rowCount(), 2);
-        QCOMPARE(table.GetField(quoted), hostile);
-        QCOMPARE(table.GetField(QStringLiteral("Fran\u00E7ais")), QStringLiteral("O'Brien"));
-        table.MoveNext();
-        QCOMPARE(table.GetField(quoted), QStringLiteral("c"));
+        QCOMPARE(table.field(quoted), hostile);
+        QCOMPARE(table.field(QStringLiteral("Fran\u00E7ais")), QStringLiteral("O'Brien"));
+        table.moveNext();
+        QCOMPARE(table.field(quoted), QStringLiteral("c"));
     }
 
     // Column names follow the database's rule: case does not matter.
     void columnNamesIgnoreCase() {
         const FixtureDatabase fixture(SettingsSql);
-        TableCursor settings = fixture.open()->OpenTable(Settings, true);
+        TableCursor settings = fixture.open()->openTable(Settings, true);
         QVERIFY(settings.hasColumn(QStringLiteral("value")));
-        QCOMPARE(settings.GetField(QStringLiteral("VALUE")), QStringLiteral("English"));
+        QCOMPARE(settings.field(QStringLiteral("VALUE")), QStringLiteral("English"));
         QVERIFY(!settings.hasColumn(QStringLiteral("Values")));
         QVERIFY(!settings.hasColumn(QString()));
     }
 
     void faultsAreNamed_data() {
-        QTest::addColumn<int>("moves"); // MoveNext calls before the faulty step
+        QTest::addColumn<int>("moves"); // moveNext calls before the faulty step
         QTest::addColumn<QString>("step");
         QTest::addColumn<QStringList>("expectedParts");
         QTest::newRow("read a missing column")
@@ -211,41 +211,41 @@ class TableCursorTest : public QObject {
         QFETCH(QString, step);
         QFETCH(QStringList, expectedParts);
         const FixtureDatabase fixture(SettingsSql);
-        TableCursor settings = fixture.open()->OpenTable(Settings, true);
+        TableCursor settings = fixture.open()->openTable(Settings, true);
         for (int i = 0; i < moves; ++i)
-            settings.MoveNext();
+            settings.moveNext();
         const QString column = step.section(u' ', 1);
         const QString message = errorOf([&] {
             if (step == QStringLiteral("next"))
-                settings.MoveNext();
+                settings.moveNext();
             else if (step.startsWith(QStringLiteral("get")))
-                settings.GetField(column);
+                settings.field(column);
             else
-                settings.SetField(column, QStringLiteral("x"));
+                settings.setField(column, QStringLiteral("x"));
         });
         for (const QString& part : expectedParts)
             QVERIFY2(message.contains(part), qPrintable(message));
         // The cursor is still usable after the fault.
-        settings.MoveFirst();
-        QCOMPARE(settings.GetField(Value), QStringLiteral("English"));
+        settings.moveFirst();
+        QCOMPARE(settings.field(Value), QStringLiteral("English"));
         QCOMPARE(storedValues(fixture), (QStringList{"English", "kW", "$"}));
     }
 
     // Another copy of the program writing: the move fails, nothing is lost, and a later move stores.
     void lockedFileFailsTheMoveAndKeepsTheChange() {
         const FixtureDatabase fixture(SettingsSql);
-        TableCursor settings = fixture.open()->OpenTable(Settings, true);
-        settings.SetField(Value, QStringLiteral("Deutsch"));
+        TableCursor settings = fixture.open()->openTable(Settings, true);
+        settings.setField(Value, QStringLiteral("Deutsch"));
         {
             const WriteLock otherCopy(fixture.filePath(), FixtureDatabase::Password);
-            const QString message = errorOf([&] { settings.MoveNext(); });
+            const QString message = errorOf([&] { settings.moveNext(); });
             QVERIFY2(message.contains(QStringLiteral("locked")), qPrintable(message));
             QVERIFY2(message.contains(fixture.filePath()), qPrintable(message));
             QVERIFY2(!message.contains(FixtureDatabase::Password), qPrintable(message));
-            QCOMPARE(settings.GetField(Value), QStringLiteral("Deutsch")); // still on row 1
+            QCOMPARE(settings.field(Value), QStringLiteral("Deutsch")); // still on row 1
         }
-        settings.MoveNext();
-        QCOMPARE(settings.GetField(Value), QStringLiteral("kW"));
+        settings.moveNext();
+        QCOMPARE(settings.field(Value), QStringLiteral("kW"));
         QCOMPARE(storedValues(fixture), (QStringList{"Deutsch", "kW", "$"}));
     }
 
@@ -267,12 +267,12 @@ class TableCursorTest : public QObject {
             QSKIP(
                 "this user writes regardless of permissions (root); the locked-file case covers the failure");
 
-        TableCursor settings = fixture.open()->OpenTable(Settings, true);
-        settings.SetField(Value, QStringLiteral("Deutsch"));
-        const QString message = errorOf([&] { settings.MoveFirst(); });
+        TableCursor settings = fixture.open()->openTable(Settings, true);
+        settings.setField(Value, QStringLiteral("Deutsch"));
+        const QString message = errorOf([&] { settings.moveFirst(); });
         QVERIFY2(message.contains(QStringLiteral("cannot be written")), qPrintable(message));
         QVERIFY2(message.contains(fixture.filePath()), qPrintable(message));
-        QCOMPARE(settings.GetField(Value), QStringLiteral("Deutsch")); // kept for a later try
+        QCOMPARE(settings.field(Value), QStringLiteral("Deutsch")); // kept for a later try
         QCOMPARE(storedValues(fixture), (QStringList{"English", "kW", "$"}));
     }
 };

@@ -40,9 +40,9 @@ class TranslationRowsTest : public QObject {
         QFETCH(QString, prefix);
         QFETCH(QString, row23);
         const FixtureDatabase fixture(translationSql(52));
-        TableCursor translation = fixture.open()->OpenTable(Translation, true);
-        translation.MoveNext(); // from wherever the cursor stands, reading starts at row 1
-        translation.MoveNext();
+        TableCursor translation = fixture.open()->openTable(Translation, true);
+        translation.moveNext(); // from wherever the cursor stands, reading starts at row 1
+        translation.moveNext();
 
         const TranslationTexts texts = readTranslationRows(translation, language);
         for (int row = 1; row <= TranslationRowCount; ++row) {
@@ -50,39 +50,39 @@ class TranslationRowsTest : public QObject {
             QCOMPARE(texts[row - 1], expected);
         }
         // Left on row 50: one more row lies ahead before row 52 and the end.
-        QCOMPARE(translation.GetField(language), QStringLiteral("%1 50").arg(prefix));
-        translation.MoveNext();
-        translation.MoveNext();
-        translation.MoveNext();
-        QVERIFY(translation.AtEnd());
+        QCOMPARE(translation.field(language), QStringLiteral("%1 50").arg(prefix));
+        translation.moveNext();
+        translation.moveNext();
+        translation.moveNext();
+        QVERIFY(translation.atEnd());
     }
 
     void exactlyFiftyRowsAreEnough() {
         const FixtureDatabase fixture(translationSql(50));
-        TableCursor translation = fixture.open()->OpenTable(Translation, true);
+        TableCursor translation = fixture.open()->openTable(Translation, true);
         QCOMPARE(readTranslationRows(translation, QStringLiteral("English")).back(), QStringLiteral("en 50"));
-        QVERIFY(!translation.AtEnd());
+        QVERIFY(!translation.atEnd());
     }
 
     // The start screen falls back to the first language when the stored one names no column.
     void aLanguageWithoutColumnIsNamed() {
         const FixtureDatabase fixture(translationSql(50));
-        TableCursor translation = fixture.open()->OpenTable(Translation, true);
+        TableCursor translation = fixture.open()->openTable(Translation, true);
         QVERIFY(!translation.hasColumn(QStringLiteral("Klingon")));
-        translation.MoveNext();
+        translation.moveNext();
         const QString message = errorOf([&] { readTranslationRows(translation, QStringLiteral("Klingon")); });
         QVERIFY2(message.contains(QStringLiteral("\"Klingon\"")) && message.contains(Translation),
                  qPrintable(message));
-        QCOMPARE(translation.GetField(QStringLiteral("English")), QStringLiteral("en 2")); // not moved
+        QCOMPARE(translation.field(QStringLiteral("English")), QStringLiteral("en 2")); // not moved
     }
 
     void aShortTableIsNamed() {
         const FixtureDatabase fixture(translationSql(49));
-        TableCursor translation = fixture.open()->OpenTable(Translation, true);
+        TableCursor translation = fixture.open()->openTable(Translation, true);
         const QString message = errorOf([&] { readTranslationRows(translation, QStringLiteral("English")); });
         QVERIFY2(message.contains(Translation) && message.contains(QStringLiteral("49 rows")),
                  qPrintable(message));
-        QCOMPARE(translation.GetField(QStringLiteral("English")), QStringLiteral("en 1")); // not moved
+        QCOMPARE(translation.field(QStringLiteral("English")), QStringLiteral("en 1")); // not moved
     }
 };
 

@@ -23,7 +23,7 @@ struct Restored {
 
 // The three pieces of the start-up, on a freshly opened cursor.
 Restored restoreAll(const FixtureDatabase& fixture) {
-    TableCursor settings = fixture.open()->OpenTable(Settings, true);
+    TableCursor settings = fixture.open()->openTable(Settings, true);
     Restored restored;
     restored.language = UserSettings::restoreLanguage(settings);
     restored.powerUnits = UserSettings::restorePowerUnits(settings);
@@ -40,14 +40,14 @@ class UserSettingsTest : public QObject {
     void roundTrip() {
         const FixtureDatabase fixture(settingsSql({"English", "kW", "$"}));
         {
-            TableCursor settings = fixture.open()->OpenTable(Settings, true);
+            TableCursor settings = fixture.open()->openTable(Settings, true);
             QCOMPARE(UserSettings::restoreLanguage(settings), QStringLiteral("English"));
             QCOMPARE(UserSettings::restorePowerUnits(settings), QStringLiteral("kW"));
             QCOMPARE(UserSettings::restoreCurrency(settings), QStringLiteral("$"));
             UserSettings::save(settings, QStringLiteral("Fran\u00E7ais"), QStringLiteral("Hp"),
                                QStringLiteral("\u20AC"));
-            QVERIFY(!settings.AtEnd()); // back on row 1
-            QCOMPARE(settings.GetField(QStringLiteral("Value")), QStringLiteral("Fran\u00E7ais"));
+            QVERIFY(!settings.atEnd()); // back on row 1
+            QCOMPARE(settings.field(QStringLiteral("Value")), QStringLiteral("Fran\u00E7ais"));
         }
         const Restored restored = restoreAll(fixture);
         QCOMPARE(restored.language, QStringLiteral("Fran\u00E7ais"));
@@ -59,14 +59,14 @@ class UserSettingsTest : public QObject {
     void saveWritesTheThreeRowsAsGiven() {
         const FixtureDatabase fixture(settingsSql({"English", "kW", "$", "keep me"}));
         {
-            TableCursor settings = fixture.open()->OpenTable(Settings, true);
+            TableCursor settings = fixture.open()->openTable(Settings, true);
             UserSettings::save(settings, QStringLiteral("Klingon"), QStringLiteral("kW"),
                                QStringLiteral("$"));
         }
-        TableCursor settings = fixture.open()->OpenTable(Settings, true);
+        TableCursor settings = fixture.open()->openTable(Settings, true);
         QStringList stored;
-        for (; !settings.AtEnd(); settings.MoveNext())
-            stored << settings.GetField(QStringLiteral("Value"));
+        for (; !settings.atEnd(); settings.moveNext())
+            stored << settings.field(QStringLiteral("Value"));
         QCOMPARE(stored, (QStringList{"Klingon", "kW", "$", "keep me"}));
     }
 
@@ -102,11 +102,11 @@ class UserSettingsTest : public QObject {
     // The comparison is with the entries it is given, case-sensitively.
     void currencyRuleUsesTheGivenEntries() {
         const FixtureDatabase fixture(settingsSql({"English", "kW", "chf"}));
-        TableCursor settings = fixture.open()->OpenTable(Settings, true);
-        settings.MoveNext();
+        TableCursor settings = fixture.open()->openTable(Settings, true);
+        settings.moveNext();
         QCOMPARE(UserSettings::restoreCurrency(settings, {QStringLiteral("CHF")}), QStringLiteral("$"));
-        settings.MoveFirst();
-        settings.MoveNext();
+        settings.moveFirst();
+        settings.moveNext();
         QCOMPARE(UserSettings::restoreCurrency(settings, {QStringLiteral("CHF"), QStringLiteral("chf")}),
                  QStringLiteral("chf"));
     }
@@ -140,7 +140,7 @@ class UserSettingsTest : public QObject {
 
     void tooFewRowsIsNamed() {
         const FixtureDatabase fixture(settingsSql({"English", "kW"}));
-        TableCursor settings = fixture.open()->OpenTable(Settings, true);
+        TableCursor settings = fixture.open()->openTable(Settings, true);
         const QString message = errorOf([&] { UserSettings::restoreLanguage(settings); });
         QVERIFY2(message.contains(Settings) && message.contains(QStringLiteral("2 rows")),
                  qPrintable(message));
@@ -150,7 +150,7 @@ class UserSettingsTest : public QObject {
     // Another copy of the program holding the file: the save is reported, not a crash.
     void failedSaveIsReported() {
         const FixtureDatabase fixture(settingsSql({"English", "kW", "$"}));
-        TableCursor settings = fixture.open()->OpenTable(Settings, true);
+        TableCursor settings = fixture.open()->openTable(Settings, true);
         {
             const WriteLock otherCopy(fixture.filePath(), FixtureDatabase::Password);
             const QString message = errorOf([&] {

@@ -72,18 +72,18 @@ class ProjectFileReaderTest : public QObject {
         QTest::newRow("fresh screen") << ProjectRecord();
 
         ProjectRecord pump = kilnFanProject();
-        pump.ProjectName = QStringLiteral(" leading, and trailing blanks ");
-        pump.ProjectEngineer = QStringLiteral("a,b,,c");
-        pump.PowerUnits = QStringLiteral("Hp");
-        pump.CurrancyUnits = QStringLiteral("\u00A4");
-        pump.FlowControl = {7, QStringLiteral("Pompe - vanne de recirculation")};
-        pump.HourEntry = {"1.5", "", "2", "0", "3", "4", "5", "6", "2.5", "0", "0"};
-        pump.TotalHours = QStringLiteral("23.5");
+        pump.projectName = QStringLiteral(" leading, and trailing blanks ");
+        pump.projectEngineer = QStringLiteral("a,b,,c");
+        pump.powerUnits = QStringLiteral("Hp");
+        pump.currencyUnits = QStringLiteral("\u00A4");
+        pump.flowControl = {7, QStringLiteral("Pompe - vanne de recirculation")};
+        pump.hourEntries = {"1.5", "", "2", "0", "3", "4", "5", "6", "2.5", "0", "0"};
+        pump.totalHours = QStringLiteral("23.5");
         QTest::newRow("horsepower, pump, commas and blanks") << pump;
 
         ProjectRecord odd = kilnFanProject();
-        odd.ProjectName = QStringLiteral("undefined \u0081\u008D\u008F\u0090\u009D bytes");
-        odd.FlowControl = {0, FlowControlMethod::BlankEntry};
+        odd.projectName = QStringLiteral("undefined \u0081\u008D\u008F\u0090\u009D bytes");
+        odd.flowControl = {0, FlowControlMethod::BlankEntry};
         QTest::newRow("bytes Windows-1252 leaves undefined") << odd;
     }
 
@@ -98,18 +98,18 @@ class ProjectFileReaderTest : public QObject {
     void loadsAFreshProjectWithTheBlankMethod() {
         const ProjectRecord stored =
             parsed(ProjectFileWriter().bytes(ProjectRecord(), QStringLiteral("p.VLX")));
-        QCOMPARE(stored.FlowControl.index, -1);
-        QCOMPARE(stored.FlowControl.text, QString());
+        QCOMPARE(stored.flowControl.index, -1);
+        QCOMPARE(stored.flowControl.text, QString());
 
         ProjectRecord fresh = stored;
-        fresh.PowerUnits = QStringLiteral("kW");
-        fresh.CurrancyUnits = QStringLiteral("$");
+        fresh.powerUnits = QStringLiteral("kW");
+        fresh.currencyUnits = QStringLiteral("$");
         const ProjectRecord loaded =
             ProjectLoadRules::recordAsLoaded(fresh, EnglishMethods, QStringLiteral("p.VLX"));
-        QCOMPARE(loaded.FlowControl.index, 0);
-        QCOMPARE(loaded.FlowControl.text, FlowControlMethod::BlankEntry);
-        QCOMPARE(loaded.HourEntry, ProjectRecord().HourEntry);
-        QCOMPARE(loaded.TotalHours, QString());
+        QCOMPARE(loaded.flowControl.index, 0);
+        QCOMPARE(loaded.flowControl.text, FlowControlMethod::BlankEntry);
+        QCOMPARE(loaded.hourEntries, ProjectRecord().hourEntries);
+        QCOMPARE(loaded.totalHours, QString());
     }
 
     void readsTheFieldsWhateverTheLineStructure_data() {
@@ -145,8 +145,8 @@ class ProjectFileReaderTest : public QObject {
         lines[5] = R"("LblEnergyRate      : ",  0.125  )";
         lines[12] = R"("LblTotalHours      : ",24)";
         const ProjectRecord record = parsed(lines.join("\r\n"));
-        QCOMPARE(record.EnergyRate, QStringLiteral("0.125"));
-        QCOMPARE(record.TotalHours, QStringLiteral("24"));
+        QCOMPARE(record.energyRate, QStringLiteral("0.125"));
+        QCOMPARE(record.totalHours, QStringLiteral("24"));
     }
 
     void reportsAFileThatEndsEarly_data() {
@@ -201,14 +201,14 @@ class ProjectFileReaderTest : public QObject {
         QFETCH(int, index);
         QFETCH(int, entry);
         const ProjectRecord stored = parsed(withMethodIndex(field));
-        QCOMPARE(stored.FlowControl.index, index);
-        QCOMPARE(stored.FlowControl.text, QStringLiteral("Fan - Inlet Vane"));
-        QCOMPARE(stored.TotalHours, QStringLiteral("24"));
+        QCOMPARE(stored.flowControl.index, index);
+        QCOMPARE(stored.flowControl.text, QStringLiteral("Fan - Inlet Vane"));
+        QCOMPARE(stored.totalHours, QStringLiteral("24"));
 
         const ProjectRecord loaded =
             ProjectLoadRules::recordAsLoaded(stored, EnglishMethods, QStringLiteral("p"));
-        QCOMPARE(loaded.FlowControl.index, entry);
-        QCOMPARE(loaded.FlowControl.text,
+        QCOMPARE(loaded.flowControl.index, entry);
+        QCOMPARE(loaded.flowControl.text,
                  entry == 0 ? FlowControlMethod::BlankEntry : FlowControlMethod::methodColumn(entry));
     }
 
@@ -289,8 +289,8 @@ class ProjectFileReaderTest : public QObject {
         QFETCH(QString, currency);
         QFETCH(QString, label);
         ProjectRecord stored = kilnFanProject();
-        stored.PowerUnits = powerUnits;
-        stored.CurrancyUnits = currency;
+        stored.powerUnits = powerUnits;
+        stored.currencyUnits = currency;
         try {
             ProjectLoadRules::recordAsLoaded(stored, EnglishMethods, QStringLiteral("p.VLX"));
             QFAIL("the units were taken");
@@ -305,23 +305,23 @@ class ProjectFileReaderTest : public QObject {
         ProjectRecord stored = kilnFanProject();
         for (const QString& unit : {QStringLiteral("kW"), QStringLiteral("Hp")}) {
             for (const QString& currency : UnitLists::CurrencyEntries) {
-                stored.PowerUnits = unit;
-                stored.CurrancyUnits = currency;
+                stored.powerUnits = unit;
+                stored.currencyUnits = currency;
                 const ProjectRecord loaded = ProjectLoadRules::recordAsLoaded(stored, EnglishMethods, "p");
-                QCOMPARE(loaded.PowerUnits, unit);
-                QCOMPARE(loaded.CurrancyUnits, currency);
+                QCOMPARE(loaded.powerUnits, unit);
+                QCOMPARE(loaded.currencyUnits, currency);
             }
         }
     }
 
     void showsEmptyHourEntriesAsZeroAndKeepsTheTotal() {
         ProjectRecord stored = kilnFanProject();
-        stored.HourEntry = {"", "3", "", "0", "", "", "", "", "", "", ""};
-        stored.TotalHours = QStringLiteral("17.5");
+        stored.hourEntries = {"", "3", "", "0", "", "", "", "", "", "", ""};
+        stored.totalHours = QStringLiteral("17.5");
         const ProjectRecord loaded = ProjectLoadRules::recordAsLoaded(stored, EnglishMethods, "p");
-        QCOMPARE(loaded.HourEntry, (std::array<QString, HourEntryCount>{"0", "3", "0", "0", "0", "0", "0",
+        QCOMPARE(loaded.hourEntries, (std::array<QString, HourEntryCount>{"0", "3", "0", "0", "0", "0", "0",
                                                                         "0", "0", "0", "0"}));
-        QCOMPARE(loaded.TotalHours, QStringLiteral("17.5"));
+        QCOMPARE(loaded.totalHours, QStringLiteral("17.5"));
     }
 };
 

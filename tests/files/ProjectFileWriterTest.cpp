@@ -47,10 +47,10 @@ class ProjectFileWriterTest : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("label");
 
-        const FieldSetter name = [](ProjectRecord& r, const QString& t) { r.ProjectName = t; };
-        const FieldSetter method = [](ProjectRecord& r, const QString& t) { r.FlowControl.text = t; };
-        const FieldSetter hour3 = [](ProjectRecord& r, const QString& t) { r.HourEntry[3] = t; };
-        const FieldSetter total = [](ProjectRecord& r, const QString& t) { r.TotalHours = t; };
+        const FieldSetter name = [](ProjectRecord& r, const QString& t) { r.projectName = t; };
+        const FieldSetter method = [](ProjectRecord& r, const QString& t) { r.flowControl.text = t; };
+        const FieldSetter hour3 = [](ProjectRecord& r, const QString& t) { r.hourEntries[3] = t; };
+        const FieldSetter total = [](ProjectRecord& r, const QString& t) { r.totalHours = t; };
 
         QTest::newRow("quote in the name") << name << QStringLiteral("The \"big\" fan") << "LblProjectName";
         QTest::newRow("quote in the method") << method << QStringLiteral("\"") << "LblFlowControl";
@@ -99,7 +99,7 @@ class ProjectFileWriterTest : public QObject {
 
     void keepsEveryWindows1252Character() {
         ProjectRecord record = kilnFanProject();
-        record.ProjectName = QStringLiteral("\u20AC\u00A3\u00A5\u00A4~$ \u0152\u2122 \u00FF");
+        record.projectName = QStringLiteral("\u20AC\u00A3\u00A5\u00A4~$ \u0152\u2122 \u00FF");
         const QByteArray bytes = ProjectFileWriter().bytes(record, QStringLiteral("p.VLX"));
         QVERIFY(bytes.startsWith("\"LblProjectName     : \",\"\x80\xA3\xA5\xA4~$ \x8C\x99 \xFF\"\r\n"));
     }

@@ -10,19 +10,19 @@
 // The project that fixtures/kiln-fan.VLX holds, byte for byte.
 inline ProjectRecord kilnFanProject() {
     ProjectRecord record;
-    record.ProjectName = QStringLiteral("Kiln fan 2, \u00A3 budget");
-    record.ProjectEngineer = QStringLiteral("J. M\u00FCller");
-    record.ProjectDate = QStringLiteral("12/03/2024");
-    record.PowerUnits = QStringLiteral("kW");
-    record.CurrancyUnits = QStringLiteral("\u20AC");
-    record.EnergyRate = QStringLiteral("0,12");
-    record.LoadPower = QStringLiteral("10");
-    record.FlowControl = {3, QStringLiteral("Fan - Inlet Vane")};
-    record.Operation = QStringLiteral("250");
-    record.InverterCost = QStringLiteral("2000");
-    record.UtilityRebate = QString();
-    record.HourEntry = {"0", "0", "0", "0", "0", "24", "0", "0", "0", "0", ""};
-    record.TotalHours = QStringLiteral("24");
+    record.projectName = QStringLiteral("Kiln fan 2, \u00A3 budget");
+    record.projectEngineer = QStringLiteral("J. M\u00FCller");
+    record.projectDate = QStringLiteral("12/03/2024");
+    record.powerUnits = QStringLiteral("kW");
+    record.currencyUnits = QStringLiteral("\u20AC");
+    record.energyRate = QStringLiteral("0,12");
+    record.loadPower = QStringLiteral("10");
+    record.flowControl = {3, QStringLiteral("Fan - Inlet Vane")};
+    record.operation = QStringLiteral("250");
+    record.inverterCost = QStringLiteral("2000");
+    record.utilityRebate = QString();
+    record.hourEntries = {"0", "0", "0", "0", "0", "24", "0", "0", "0", "0", ""};
+    record.totalHours = QStringLiteral("24");
     return record;
 }
 
@@ -37,19 +37,19 @@ inline QByteArray fileBytes(const QString& path) {
 
 // Field by field, so that a failure names the field; callers return when a test failed.
 inline void compareRecords(const ProjectRecord& actual, const ProjectRecord& expected) {
-    QCOMPARE(actual.ProjectName, expected.ProjectName);
-    QCOMPARE(actual.ProjectEngineer, expected.ProjectEngineer);
-    QCOMPARE(actual.ProjectDate, expected.ProjectDate);
-    QCOMPARE(actual.PowerUnits, expected.PowerUnits);
-    QCOMPARE(actual.CurrancyUnits, expected.CurrancyUnits);
-    QCOMPARE(actual.EnergyRate, expected.EnergyRate);
-    QCOMPARE(actual.LoadPower, expected.LoadPower);
-    QCOMPARE(actual.FlowControl.index, expected.FlowControl.index);
-    QCOMPARE(actual.FlowControl.text, expected.FlowControl.text);
-    QCOMPARE(actual.Operation, expected.Operation);
-    QCOMPARE(actual.InverterCost, expected.InverterCost);
-    QCOMPARE(actual.UtilityRebate, expected.UtilityRebate);
+    QCOMPARE(actual.projectName, expected.projectName);
+    QCOMPARE(actual.projectEngineer, expected.projectEngineer);
+    QCOMPARE(actual.projectDate, expected.projectDate);
+    QCOMPARE(actual.powerUnits, expected.powerUnits);
+    QCOMPARE(actual.currencyUnits, expected.currencyUnits);
+    QCOMPARE(actual.energyRate, expected.energyRate);
+    QCOMPARE(actual.loadPower, expected.loadPower);
+    QCOMPARE(actual.flowControl.index, expected.flowControl.index);
+    QCOMPARE(actual.flowControl.text, expected.flowControl.text);
+    QCOMPARE(actual.operation, expected.operation);
+    QCOMPARE(actual.inverterCost, expected.inverterCost);
+    QCOMPARE(actual.utilityRebate, expected.utilityRebate);
     for (int i = 0; i < HourEntryCount; ++i)
-        QCOMPARE(actual.HourEntry[i], expected.HourEntry[i]);
-    QCOMPARE(actual.TotalHours, expected.TotalHours);
+        QCOMPARE(actual.hourEntries[i], expected.hourEntries[i]);
+    QCOMPARE(actual.totalHours, expected.totalHours);
 }

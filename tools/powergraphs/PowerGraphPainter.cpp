@@ -43,7 +43,7 @@ PowerGraphPainter::PowerGraphPainter(const PowerCurveTable& curves)
     // 0 to 110 % holds every usual curve with room above full power; a curve outside that
     // widens the range to the next gridline instead of leaving the picture.
     for (const PowerCurveRow& row : m_curves) {
-        for (double value : {row.DriveCurveValue, row.AltCurveValue}) {
+        for (double value : {row.driveCurveValue, row.altCurveValue}) {
             m_lowest = std::min(m_lowest, std::floor(value / GridStep) * GridStep);
             m_highest = std::max(m_highest, std::ceil(value / GridStep) * GridStep);
         }
@@ -65,8 +65,8 @@ QImage PowerGraphPainter::draw() const {
     drawGrid(painter);
     drawAxisLabels(painter);
     // The drive is drawn last: where the curves meet, its green stays visible.
-    drawCurve(painter, &PowerCurveRow::AltCurveValue, MethodColour);
-    drawCurve(painter, &PowerCurveRow::DriveCurveValue, DriveColour);
+    drawCurve(painter, &PowerCurveRow::altCurveValue, MethodColour);
+    drawCurve(painter, &PowerCurveRow::driveCurveValue, DriveColour);
     return picture;
 }
 

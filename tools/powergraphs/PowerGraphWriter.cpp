@@ -39,7 +39,7 @@ QString powerGraphFileName(int methodIndex) {
 }
 
 void writePowerGraphs(AppDatabase& database, const QString& outputFolder) {
-    TableCursor curves = database.OpenTable(PowerCurveTableName, true);
+    TableCursor curves = database.openTable(PowerCurveTableName, true);
     // All seven are read before any is written, so that a bad table leaves the old pictures.
     std::vector<PowerCurveTable> tables;
     for (int method = 1; method <= FlowControlMethod::Count; ++method) {

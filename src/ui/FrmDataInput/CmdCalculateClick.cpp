@@ -33,7 +33,7 @@ void calculateAndShow(FrmDataInput& screen, ScreenContext& context, const Projec
     }
     const SavingsResult result = CalculateSavings(record, curves);
     FrmResults& results = *context.screens.results;
-    results.showFigures(FormatSavingsResult(result, record.CurrancyUnits, regionalSettings()));
+    results.showFigures(FormatSavingsResult(result, record.currencyUnits, regionalSettings()));
     results.show();
     screen.hide();
 }
@@ -50,8 +50,8 @@ void CmdCalculate_Click(FrmDataInput& screen, ScreenContext& context) {
         calculateAndShow(screen, context, record);
     }
     // Also after a refused project: the rebate reads "0" and the graph follows the method.
-    if (record.UtilityRebate.isEmpty())
+    if (record.utilityRebate.isEmpty())
         screen.setUtilityRebateText(QStringLiteral("0"));
-    context.screens.results->setGraphFor(record.FlowControl.index, record.FlowControl.text,
+    context.screens.results->setGraphFor(record.flowControl.index, record.flowControl.text,
                                          context.InverterTraceText, context.programFolder);
 }

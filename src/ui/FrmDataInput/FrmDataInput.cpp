@@ -76,7 +76,7 @@ FrmDataInput::FrmDataInput(ScreenContext& context, QWidget* parent) : QWidget(pa
     setKeyboardOrder();
 
     if (m_context.database)
-        m_powerCurves.emplace(m_context.database->OpenTable(PowerCurveTableName, true));
+        m_powerCurves.emplace(m_context.database->openTable(PowerCurveTableName, true));
 }
 
 FrmDataInput::~FrmDataInput() = default;
@@ -283,19 +283,19 @@ QString FrmDataInput::captionOf(const QString& controlName) const {
 
 ProjectRecord FrmDataInput::projectRecord() const {
     ProjectRecord record;
-    record.ProjectName = textField(TextField::ProjectName)->text();
-    record.ProjectEngineer = textField(TextField::ProjectEngineer)->text();
-    record.ProjectDate = textField(TextField::ProjectDate)->text();
-    record.PowerUnits = powerUnitsText();
-    record.CurrancyUnits = currencyText();
-    record.EnergyRate = textField(TextField::EnergyRate)->text();
-    record.LoadPower = textField(TextField::LoadPower)->text();
-    record.FlowControl = {m_flowControl->currentIndex(), m_flowControl->currentText()};
-    record.Operation = textField(TextField::Operation)->text();
-    record.InverterCost = textField(TextField::InverterCost)->text();
-    record.UtilityRebate = textField(TextField::UtilityRebate)->text();
-    record.HourEntry = m_dutyCycle->hourTexts();
-    record.TotalHours = m_dutyCycle->totalText();
+    record.projectName = textField(TextField::ProjectName)->text();
+    record.projectEngineer = textField(TextField::ProjectEngineer)->text();
+    record.projectDate = textField(TextField::ProjectDate)->text();
+    record.powerUnits = powerUnitsText();
+    record.currencyUnits = currencyText();
+    record.energyRate = textField(TextField::EnergyRate)->text();
+    record.loadPower = textField(TextField::LoadPower)->text();
+    record.flowControl = {m_flowControl->currentIndex(), m_flowControl->currentText()};
+    record.operation = textField(TextField::Operation)->text();
+    record.inverterCost = textField(TextField::InverterCost)->text();
+    record.utilityRebate = textField(TextField::UtilityRebate)->text();
+    record.hourEntries = m_dutyCycle->hourTexts();
+    record.totalHours = m_dutyCycle->totalText();
     return record;
 }
 
@@ -321,7 +321,7 @@ void FrmDataInput::CboCurrancyUnits_Click() {
 
 void FrmDataInput::CboFlowControl_Click() {
     if (m_columnChoice.select(m_flowControl->currentIndex(), m_flowControl->currentText()) && m_powerCurves)
-        m_powerCurves->MoveFirst();
+        m_powerCurves->moveFirst();
 }
 
 void FrmDataInput::CmdReturn_Click() {

@@ -19,23 +19,23 @@ void report(FrmDataInput& screen, ScreenContext& context, const ProjectFileError
 
 // Step by step in the file's order, so that a refused unit leaves the fields before it set.
 void showLoadedProject(FrmDataInput& screen, const ProjectRecord& stored, const QString& filePath) {
-    screen.setFieldText(TextField::ProjectName, stored.ProjectName);
-    screen.setFieldText(TextField::ProjectEngineer, stored.ProjectEngineer);
-    screen.setFieldText(TextField::ProjectDate, stored.ProjectDate);
-    ProjectLoadRules::checkPowerUnits(stored.PowerUnits, filePath);
-    screen.selectPowerUnits(stored.PowerUnits);
-    ProjectLoadRules::checkCurrency(stored.CurrancyUnits, filePath);
-    screen.selectCurrency(stored.CurrancyUnits);
-    screen.setFieldText(TextField::EnergyRate, stored.EnergyRate);
-    screen.setFieldText(TextField::LoadPower, stored.LoadPower);
+    screen.setFieldText(TextField::ProjectName, stored.projectName);
+    screen.setFieldText(TextField::ProjectEngineer, stored.projectEngineer);
+    screen.setFieldText(TextField::ProjectDate, stored.projectDate);
+    ProjectLoadRules::checkPowerUnits(stored.powerUnits, filePath);
+    screen.selectPowerUnits(stored.powerUnits);
+    ProjectLoadRules::checkCurrency(stored.currencyUnits, filePath);
+    screen.selectCurrency(stored.currencyUnits);
+    screen.setFieldText(TextField::EnergyRate, stored.energyRate);
+    screen.setFieldText(TextField::LoadPower, stored.loadPower);
     // By index: the stored name is in the language of whoever saved the file.
-    screen.selectFlowControl(ProjectLoadRules::methodEntryIndex(stored.FlowControl.index));
-    screen.setFieldText(TextField::Operation, stored.Operation);
-    screen.setFieldText(TextField::InverterCost, stored.InverterCost);
-    screen.setFieldText(TextField::UtilityRebate, stored.UtilityRebate);
+    screen.selectFlowControl(ProjectLoadRules::methodEntryIndex(stored.flowControl.index));
+    screen.setFieldText(TextField::Operation, stored.operation);
+    screen.setFieldText(TextField::InverterCost, stored.inverterCost);
+    screen.setFieldText(TextField::UtilityRebate, stored.utilityRebate);
     for (int i = 0; i < HourEntryCount; ++i)
-        screen.setHourEntryText(i, stored.HourEntry[i]);
-    screen.setTotalHoursText(stored.TotalHours);
+        screen.setHourEntryText(i, stored.hourEntries[i]);
+    screen.setTotalHoursText(stored.totalHours);
 }
 
 } // namespace

@@ -92,14 +92,14 @@ void PaybackAnalysisFrame::createGridLines() {
 }
 
 void PaybackAnalysisFrame::showFigures(const SavingsTexts& texts) {
-    m_driveDailyCost->setText(texts.DriveDailyCost);
-    m_altDailyCost->setText(texts.AltDailyCost);
-    m_driveYearlyCost->setText(texts.DriveYearlyCost);
-    m_altYearlyCost->setText(texts.AltYearlyCost);
-    m_dailySaving->setText(texts.DailySaving);
-    m_yearlySaving->setText(texts.YearlySaving);
-    m_paybackDays->setText(texts.PaybackDays);
-    m_paybackYears->setText(texts.PaybackYears);
+    m_driveDailyCost->setText(texts.driveDailyCost);
+    m_altDailyCost->setText(texts.altDailyCost);
+    m_driveYearlyCost->setText(texts.driveYearlyCost);
+    m_altYearlyCost->setText(texts.altYearlyCost);
+    m_dailySaving->setText(texts.dailySaving);
+    m_yearlySaving->setText(texts.yearlySaving);
+    m_paybackDays->setText(texts.paybackDays);
+    m_paybackYears->setText(texts.paybackYears);
 }
 
 SavingsTexts PaybackAnalysisFrame::figures() const {

@@ -126,16 +126,16 @@ void FrmTitle::createControls() {
 }
 
 void FrmTitle::openDataSources(AppDatabase& database) {
-    m_languages.emplace(database.OpenTable(QStringLiteral("Languages"), false));
-    m_translation.emplace(database.OpenTable(QStringLiteral("Translation_Table"), true));
-    m_userSettings.emplace(database.OpenTable(QStringLiteral("User_Settings"), true));
+    m_languages.emplace(database.openTable(QStringLiteral("Languages"), false));
+    m_translation.emplace(database.openTable(QStringLiteral("Translation_Table"), true));
+    m_userSettings.emplace(database.openTable(QStringLiteral("User_Settings"), true));
 }
 
 void FrmTitle::fillLanguageList() {
     const QString shown = m_languageList->currentText();
-    while (!m_languages->AtEnd()) {
-        m_languageList->addItem(m_languages->GetField(QStringLiteral("Language")));
-        m_languages->MoveNext();
+    while (!m_languages->atEnd()) {
+        m_languageList->addItem(m_languages->field(QStringLiteral("Language")));
+        m_languages->moveNext();
     }
     m_languageList->setCurrentIndex(-1);
     m_languageList->setEditText(shown);

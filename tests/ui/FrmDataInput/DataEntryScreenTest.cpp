@@ -277,10 +277,10 @@ class DataEntryScreenTest : public QObject {
         for (const QString& symbol : symbols)
             QCOMPARE(screen->captionOf(symbol), picked);
         const ProjectRecord after = screen->window().projectRecord();
-        QCOMPARE(after.EnergyRate, before.EnergyRate);
-        QCOMPARE(after.LoadPower, before.LoadPower);
-        QCOMPARE(after.InverterCost, before.InverterCost);
-        QCOMPARE(after.HourEntry, before.HourEntry);
+        QCOMPARE(after.energyRate, before.energyRate);
+        QCOMPARE(after.loadPower, before.loadPower);
+        QCOMPARE(after.inverterCost, before.inverterCost);
+        QCOMPARE(after.hourEntries, before.hourEntries);
     }
 
     // Selected by the program (the settings, a project file) the symbols follow as well.
@@ -308,11 +308,11 @@ class DataEntryScreenTest : public QObject {
         QVERIFY(!title->isVisible());
 
         const ProjectRecord after = screen->window().projectRecord();
-        QCOMPARE(after.ProjectName, before.ProjectName);
-        QCOMPARE(after.EnergyRate, before.EnergyRate);
-        QCOMPARE(after.LoadPower, before.LoadPower);
-        QCOMPARE(after.HourEntry, before.HourEntry);
-        QCOMPARE(after.TotalHours, QStringLiteral("24"));
+        QCOMPARE(after.projectName, before.projectName);
+        QCOMPARE(after.energyRate, before.energyRate);
+        QCOMPARE(after.loadPower, before.loadPower);
+        QCOMPARE(after.hourEntries, before.hourEntries);
+        QCOMPARE(after.totalHours, QStringLiteral("24"));
         QCOMPARE(bars(), barsBefore);
         QCOMPARE(screen->control("TxtTotalHours")->palette().color(QPalette::Window), QColor(128, 255, 128));
     }
@@ -351,12 +351,12 @@ class DataEntryScreenTest : public QObject {
         QTRY_VERIFY(QFile::exists(path));
 
         const ProjectRecord record = screen->window().projectRecord();
-        QCOMPARE(record.ProjectName, QStringLiteral("Cooling tower fan"));
-        QCOMPARE(record.PowerUnits, QStringLiteral("Hp"));
-        QCOMPARE(record.CurrancyUnits, QStringLiteral("€"));
-        QCOMPARE(record.FlowControl.index, 2); // from nothing: the blank entry, then two methods
-        QCOMPARE(record.UtilityRebate, QStringLiteral("250"));
-        QCOMPARE(record.TotalHours, QStringLiteral("24"));
+        QCOMPARE(record.projectName, QStringLiteral("Cooling tower fan"));
+        QCOMPARE(record.powerUnits, QStringLiteral("Hp"));
+        QCOMPARE(record.currencyUnits, QStringLiteral("€"));
+        QCOMPARE(record.flowControl.index, 2); // from nothing: the blank entry, then two methods
+        QCOMPARE(record.utilityRebate, QStringLiteral("250"));
+        QCOMPARE(record.totalHours, QStringLiteral("24"));
         QVERIFY(screen->takeWarnings().isEmpty());
 
         QTest::keyClick(screen->focus(), Qt::Key_C, Qt::AltModifier); // "&Calculate Saving"

@@ -166,21 +166,21 @@ class ProjectFilesTest : public QObject {
 
         QVERIFY(screen->takeWarnings().isEmpty());
         const ProjectRecord loaded = screen->window().projectRecord();
-        saved.FlowControl.text = methodName;
-        QCOMPARE(loaded.ProjectName, saved.ProjectName);
-        QCOMPARE(loaded.ProjectEngineer, saved.ProjectEngineer);
-        QCOMPARE(loaded.ProjectDate, saved.ProjectDate);
-        QCOMPARE(loaded.PowerUnits, QStringLiteral("Hp"));
-        QCOMPARE(loaded.CurrancyUnits, QStringLiteral("€"));
-        QCOMPARE(loaded.EnergyRate, saved.EnergyRate);
-        QCOMPARE(loaded.LoadPower, saved.LoadPower);
-        QCOMPARE(loaded.FlowControl.index, 4);
-        QCOMPARE(loaded.FlowControl.text, saved.FlowControl.text);
-        QCOMPARE(loaded.Operation, saved.Operation);
-        QCOMPARE(loaded.InverterCost, saved.InverterCost);
-        QCOMPARE(loaded.UtilityRebate, saved.UtilityRebate);
-        QCOMPARE(loaded.HourEntry, saved.HourEntry);
-        QCOMPARE(loaded.TotalHours, QStringLiteral("24"));
+        saved.flowControl.text = methodName;
+        QCOMPARE(loaded.projectName, saved.projectName);
+        QCOMPARE(loaded.projectEngineer, saved.projectEngineer);
+        QCOMPARE(loaded.projectDate, saved.projectDate);
+        QCOMPARE(loaded.powerUnits, QStringLiteral("Hp"));
+        QCOMPARE(loaded.currencyUnits, QStringLiteral("€"));
+        QCOMPARE(loaded.energyRate, saved.energyRate);
+        QCOMPARE(loaded.loadPower, saved.loadPower);
+        QCOMPARE(loaded.flowControl.index, 4);
+        QCOMPARE(loaded.flowControl.text, saved.flowControl.text);
+        QCOMPARE(loaded.operation, saved.operation);
+        QCOMPARE(loaded.inverterCost, saved.inverterCost);
+        QCOMPARE(loaded.utilityRebate, saved.utilityRebate);
+        QCOMPARE(loaded.hourEntries, saved.hourEntries);
+        QCOMPARE(loaded.totalHours, QStringLiteral("24"));
         QCOMPARE(bars(), savedBars);
         QCOMPARE(totalColour(), QColor(128, 255, 128));
         QCOMPARE(screen->captionOf("LblPowerSymbol"), QStringLiteral("Hp"));
@@ -222,14 +222,14 @@ class ProjectFilesTest : public QObject {
 
         QVERIFY(screen->takeWarnings().isEmpty());
         const ProjectRecord loaded = screen->window().projectRecord();
-        QCOMPARE(loaded.EnergyRate, QStringLiteral("50.125"));
-        QCOMPARE(loaded.FlowControl.index, 0);
-        QCOMPARE(loaded.FlowControl.text, QStringLiteral("     "));
-        QCOMPARE(loaded.TotalHours, total);
+        QCOMPARE(loaded.energyRate, QStringLiteral("50.125"));
+        QCOMPARE(loaded.flowControl.index, 0);
+        QCOMPARE(loaded.flowControl.text, QStringLiteral("     "));
+        QCOMPARE(loaded.totalHours, total);
         QCOMPARE(totalColour(), green ? QColor(128, 255, 128) : QColor(Qt::white));
         for (int i = 0; i < HourEntryCount; ++i) {
-            const double hours = loaded.HourEntry[i].toDouble();
-            QCOMPARE(loaded.HourEntry[i], hours == 0 ? QStringLiteral("0") : loaded.HourEntry[i]);
+            const double hours = loaded.hourEntries[i].toDouble();
+            QCOMPARE(loaded.hourEntries[i], hours == 0 ? QStringLiteral("0") : loaded.hourEntries[i]);
             const double height = std::max(30.0, hours * 3855 / 24);
             QCOMPARE(bars()[i], Twips::rect(1320 + 840 * i, 4575 - height, 495, height));
         }
@@ -258,16 +258,16 @@ class ProjectFilesTest : public QObject {
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings[0].contains(caption), qPrintable(warnings[0]));
         const ProjectRecord after = screen->window().projectRecord();
-        QCOMPARE(after.ProjectName, QStringLiteral("Kiln fan, line 3"));
-        QCOMPARE(after.ProjectEngineer, QStringLiteral("A. Engineer"));
-        QCOMPARE(after.ProjectDate, QStringLiteral("2024-03-14"));
-        QCOMPARE(after.PowerUnits, QStringLiteral("Hp"));
+        QCOMPARE(after.projectName, QStringLiteral("Kiln fan, line 3"));
+        QCOMPARE(after.projectEngineer, QStringLiteral("A. Engineer"));
+        QCOMPARE(after.projectDate, QStringLiteral("2024-03-14"));
+        QCOMPARE(after.powerUnits, QStringLiteral("Hp"));
         QCOMPARE(screen->captionOf("LblPowerSymbol"), QStringLiteral("Hp"));
-        QCOMPARE(after.CurrancyUnits, before.CurrancyUnits);
-        QCOMPARE(after.EnergyRate, before.EnergyRate);
-        QCOMPARE(after.FlowControl.index, before.FlowControl.index);
-        QCOMPARE(after.HourEntry, before.HourEntry);
-        QCOMPARE(after.TotalHours, before.TotalHours);
+        QCOMPARE(after.currencyUnits, before.currencyUnits);
+        QCOMPARE(after.energyRate, before.energyRate);
+        QCOMPARE(after.flowControl.index, before.flowControl.index);
+        QCOMPARE(after.hourEntries, before.hourEntries);
+        QCOMPARE(after.totalHours, before.totalHours);
         QCOMPARE(bars(), barsBefore);
     }
 
@@ -287,12 +287,12 @@ class ProjectFilesTest : public QObject {
         load(path);
         QCOMPARE(screen->takeWarnings().size(), 1);
         const ProjectRecord after = screen->window().projectRecord();
-        QCOMPARE(after.ProjectName, before.ProjectName);
-        QCOMPARE(after.PowerUnits, before.PowerUnits);
-        QCOMPARE(after.EnergyRate, before.EnergyRate);
-        QCOMPARE(after.FlowControl.index, before.FlowControl.index);
-        QCOMPARE(after.HourEntry, before.HourEntry);
-        QCOMPARE(after.TotalHours, before.TotalHours);
+        QCOMPARE(after.projectName, before.projectName);
+        QCOMPARE(after.powerUnits, before.powerUnits);
+        QCOMPARE(after.energyRate, before.energyRate);
+        QCOMPARE(after.flowControl.index, before.flowControl.index);
+        QCOMPARE(after.hourEntries, before.hourEntries);
+        QCOMPARE(after.totalHours, before.totalHours);
     }
 
     void aMissingFileIsReported() {
@@ -362,8 +362,8 @@ class ProjectFilesTest : public QObject {
         QCOMPARE(screen->dialogs().fileDialogFilters.size(), 2); // both dialogs were shown
         QVERIFY(screen->takeWarnings().isEmpty());
         QCOMPARE(QDir(screen->program().folder()).entryList(QDir::Files), filesBefore);
-        QCOMPARE(screen->window().projectRecord().HourEntry, before.HourEntry);
-        QCOMPARE(screen->window().projectRecord().ProjectName, before.ProjectName);
+        QCOMPARE(screen->window().projectRecord().hourEntries, before.hourEntries);
+        QCOMPARE(screen->window().projectRecord().projectName, before.projectName);
     }
 
     // A fresh screen saves no method (-1) and loads back with the blank entry selected.
@@ -375,7 +375,7 @@ class ProjectFilesTest : public QObject {
         QVERIFY2(saved.contains("\"LblFlowControl     : \",\"\",-1\r\n"), saved.constData());
         QVERIFY2(saved.contains("\"LblTotalHours      : \",\"\"\r\n"), saved.constData());
         load(path);
-        QCOMPARE(screen->window().projectRecord().FlowControl.index, 0);
+        QCOMPARE(screen->window().projectRecord().flowControl.index, 0);
     }
 };
 

@@ -86,9 +86,9 @@ class CalculateTest : public QObject {
         QVERIFY(!program->dataInput().isVisible());
         QCOMPARE(program->shownFigures(), figures);
         const SavingsTexts forReport = program->results().figures();
-        QCOMPARE(forReport.DriveDailyCost, figures[0]);
-        QCOMPARE(forReport.YearlySaving, figures[5]);
-        QCOMPARE(forReport.PaybackYears, figures[7]);
+        QCOMPARE(forReport.driveDailyCost, figures[0]);
+        QCOMPARE(forReport.yearlySaving, figures[5]);
+        QCOMPARE(forReport.paybackYears, figures[7]);
         QCOMPARE(rebateText(), QStringLiteral("0"));
         QCOMPARE(methodText(), QStringLiteral("Fan - Outlet Damper"));
         verifyGraphOf(4);

@@ -34,7 +34,7 @@ QString copyProgramFolder(const ProgramFixture& fixture, const QString& root) {
 
 PowerCurveTable curvesOf(const ProgramFixture& fixture, int method) {
     auto database = fixture.openDatabase();
-    TableCursor cursor = database->OpenTable(PowerCurveTableName, true);
+    TableCursor cursor = database->openTable(PowerCurveTableName, true);
     PowerCurveColumnChoice choice;
     choice.select(method, FlowControlMethod::methodColumn(method));
     return readPowerCurveTable(cursor, choice);
