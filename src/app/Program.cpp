@@ -1,135 +1,113 @@
 #include "app/Program.h"
 
+#include "app/Navigator.h"
+#include "app/Session.h"
+#include "app/Translator.h"
 #include "app/version/FileMetaData.h"
-#include "data/AppDatabase.h"
 #include "data/DatabaseError.h"
-#include "data/UserSettings.h"
-#include "ui/FrmDataInput/FrmDataInput.h"
-#include "ui/FrmPrint/FrmPrint.h"
-#include "ui/FrmResults/FrmResults.h"
-#include "ui/FrmTarvoAddresses/FrmTarvoAddresses.h"
-#include "ui/FrmTitle/FrmTitle.h"
-#include "ui/Frm_Product_Info/Frm_Product_Info.h"
 #include "ui/common/UserDialogs.h"
 
-#include <QComboBox>
 #include <QDate>
 #include <QLocale>
 
-// Declared in the order they are destroyed last-first: the start screen outlives the others.
-struct Program::Windows {
-    std::unique_ptr<FrmTitle> title;
-    std::unique_ptr<FrmDataInput> dataInput;
-    std::unique_ptr<FrmTarvoAddresses> addresses;
-    std::unique_ptr<FrmResults> results;
-    std::unique_ptr<FrmPrint> print;
-    std::unique_ptr<Frm_Product_Info> productInfo;
-};
-
 Program::Program(const QString& programFolder, UserDialogs& dialogs)
-    : m_mainFunctions(m_context), m_windows(std::make_unique<Windows>()) {
-    m_context.programFolder = programFolder;
-    m_context.dialogs = &dialogs;
-    m_context.shutdownProgram = [this] { m_mainFunctions.ShutdownProgram(); };
-}
+    : m_programFolder(programFolder), m_dialogs(dialogs) {}
 
-Program::~Program() {
-    // The windows go before the database whose cursors they hold.
-    m_windows.reset();
-}
+Program::~Program() = default;
 
 QString Program::programFilePath() const {
-    return m_context.programFolder + u'/' + ProgramFileName;
+    return m_programFolder + u'/' + ProgramFileName;
 }
 
 void Program::reportFault(const QString& message) {
-    m_context.dialogs->warning(m_context.screens.title, m_context.applicationTitle, message);
+    m_dialogs.warning(m_windows.title.get(), ApplicationTitle, message);
 }
 
 bool Program::start() {
     try {
-        m_database = AppDatabase::openInFolder(m_context.programFolder);
-        m_context.database = m_database.get();
+        m_session = std::make_unique<Session>(m_programFolder);
+        // As stored: from here on the session follows what the windows show.
+        const UserSettings::Choices stored = m_session->choices();
+        createWindows();
+        m_navigator = std::make_unique<Navigator>(m_windows, *m_session, m_dialogs);
+        m_translator = std::make_unique<Translator>(m_windows, *m_session);
+        connectChoices();
+        m_windows.results->Form_Load();
 
-        Windows& w = *m_windows;
-        w.title = std::make_unique<FrmTitle>(m_context);
-        m_context.screens.title = w.title.get();
-        w.title->openDataSources(*m_database);
-
-        w.dataInput = std::make_unique<FrmDataInput>(m_context);
-        m_context.screens.dataInput = w.dataInput.get();
-        w.addresses = std::make_unique<FrmTarvoAddresses>(m_context);
-        m_context.screens.addresses = w.addresses.get();
-        w.results = std::make_unique<FrmResults>(m_context);
-        m_context.screens.results = w.results.get();
-        w.print = std::make_unique<FrmPrint>();
-        m_context.screens.print = w.print.get();
-        w.productInfo = std::make_unique<Frm_Product_Info>(m_context);
-        m_context.screens.productInfo = w.productInfo.get();
-        w.results->Form_Load();
-
-        w.title->fillLanguageList();
-        restoreLanguage();
+        m_windows.title->addLanguages(m_session->languages());
+        restoreLanguage(stored.language);
         showVersion();
-        w.productInfo->setVersionData(
+        m_windows.productInfo->setVersionData(
             FileMetaData::GetVersionFileVersion(), FileMetaData::GetVersionProductName(),
             FileMetaData::GetVersionCompanyName(), FileMetaData::GetVersionComments());
 
-        TableCursor& settings = w.title->userSettingsSource();
-        w.dataInput->selectPowerUnits(UserSettings::restorePowerUnits(settings));
-        w.dataInput->selectCurrency(UserSettings::restoreCurrency(settings));
+        m_windows.dataInput->selectPowerUnits(stored.powerUnits);
+        m_windows.dataInput->selectCurrency(stored.currency);
 
-        w.dataInput->hide();
-        w.results->hide();
-        w.print->hide();
-        w.addresses->hide();
-        w.dataInput->setProjectDate(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        m_windows.dataInput->hide();
+        m_windows.results->hide();
+        m_windows.print->hide();
+        m_windows.addresses->hide();
+        m_windows.dataInput->setProjectDate(
+            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     } catch (const DatabaseError& error) {
-        if (m_context.screens.title)
-            m_context.screens.title->hide();
+        if (m_windows.title)
+            m_windows.title->hide();
         reportFault(QStringLiteral("Voltrix cannot start.\n\n") + error.message());
         return false;
     }
-    QObject::connect(m_context.screens.title, &FrmTitle::languagePicked, m_context.screens.title,
-                     [this] { languagePicked(); });
+    QObject::connect(m_windows.title.get(), &FrmTitle::languagePicked, m_windows.title.get(),
+                     [this](const QString& language) { languagePicked(language); });
     if (!m_languageFault.isEmpty())
         reportFault(m_languageFault);
     return true;
 }
 
-// The stored language goes into the list as it stands; one that names no translation falls
-// back to the first language offered.
-void Program::restoreLanguage() {
-    FrmTitle& title = *m_context.screens.title;
-    const QString stored = UserSettings::restoreLanguage(title.userSettingsSource());
-    showLanguage(stored);
-    if (!title.translationSource().hasColumn(stored)) {
-        const QString first = title.languageList()->itemText(0);
-        m_languageFault = QStringLiteral("The language \"%1\" is not available; the program shows %2.")
-                              .arg(stored, first.isEmpty() ? QStringLiteral("its built-in texts") : first);
-        if (first.isEmpty())
-            return;
-        showLanguage(first);
-    }
-    m_mainFunctions.ApplyTranslation();
+// Hidden, in the order the start-up creates them; the data entry screen reads its curves
+// through the session.
+void Program::createWindows() {
+    m_windows.title = std::make_unique<FrmTitle>(m_dialogs);
+    m_windows.dataInput = std::make_unique<FrmDataInput>(m_dialogs, &m_session->powerCurves());
+    m_windows.addresses = std::make_unique<FrmTarvoAddresses>();
+    m_windows.results = std::make_unique<FrmResults>();
+    m_windows.print = std::make_unique<FrmPrint>();
+    m_windows.productInfo = std::make_unique<Frm_Product_Info>();
 }
 
-// Shown as it is stored; when it is an entry of the list, that entry is the selected one.
-void Program::showLanguage(const QString& language) {
-    QComboBox* list = m_context.screens.title->languageList();
-    list->setCurrentIndex(list->findText(language, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    list->setEditText(language);
+// The settings keep what the windows show when the program ends.
+void Program::connectChoices() {
+    Session* session = m_session.get();
+    QObject::connect(m_windows.title.get(), &FrmTitle::languageTextChanged, m_windows.title.get(),
+                     [session](const QString& text) { session->setLanguage(text); });
+    QObject::connect(m_windows.dataInput.get(), &FrmDataInput::powerUnitsChosen, m_windows.dataInput.get(),
+                     [session](const QString& units) { session->setPowerUnits(units); });
+    QObject::connect(m_windows.dataInput.get(), &FrmDataInput::currencyChosen, m_windows.dataInput.get(),
+                     [session](const QString& currency) { session->setCurrency(currency); });
+}
+
+// The stored language goes into the list as it stands; one that names no translation falls
+// back to the first language offered.
+void Program::restoreLanguage(const QString& stored) {
+    const LanguageChoice choice = m_session->chooseLanguage(stored);
+    m_windows.title->showLanguage(choice.stored);
+    if (!choice.storedAvailable) {
+        m_languageFault = choice.unavailableMessage();
+        if (choice.shown.isEmpty())
+            return;
+        m_windows.title->showLanguage(choice.shown);
+    }
+    m_translator->ApplyTranslation(choice.shown);
 }
 
 void Program::showVersion() {
     FileMetaData::ReadVersionInfo(programFilePath());
-    FrmTitle& title = *m_context.screens.title;
+    FrmTitle& title = *m_windows.title;
     title.setWindowTitle(title.windowTitle() + QStringLiteral(" : ") + FileMetaData::GetVersionFileVersion());
 }
 
-void Program::languagePicked() {
+void Program::languagePicked(const QString& language) {
     try {
-        m_mainFunctions.ApplyTranslation();
+        m_translator->ApplyTranslation(language);
     } catch (const DatabaseError& error) {
         reportFault(error.message());
         return;

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "app/MainFunctions.h"
-#include "ui/common/ScreenContext.h"
+#include "app/Windows.h"
 
 #include <QString>
 
 #include <memory>
 
-class AppDatabase;
+class Navigator;
+class Session;
+class Translator;
 class UserDialogs;
 
-// The running program: its database, its six windows and their shared context. start() is the
-// start screen's loading; the windows then live until the program ends.
+// The running program: its session over the database, its six windows, the navigator between
+// them and the translation onto them. start() is the start screen's loading; the windows then
+// live until the program ends.
 class Program {
   public:
     static inline const QString ProgramFileName = QStringLiteral("voltrix");
@@ -23,21 +25,25 @@ class Program {
     // user, when the database or one of its tables cannot be read; no window is then shown.
     bool start();
 
-    ScreenContext& context() { return m_context; }
-    MainFunctions& mainFunctions() { return m_mainFunctions; }
+    // Valid once start() has begun; the session and navigator once it succeeded.
+    const Windows& windows() const { return m_windows; }
+    Session& session() { return *m_session; }
+    Navigator& navigator() { return *m_navigator; }
     QString programFilePath() const;
 
   private:
-    void restoreLanguage();
-    void showLanguage(const QString& language);
+    void createWindows();
+    void connectChoices();
+    void restoreLanguage(const QString& stored);
     void showVersion();
-    void languagePicked();
+    void languagePicked(const QString& language);
     void reportFault(const QString& message);
 
-    ScreenContext m_context;
-    MainFunctions m_mainFunctions;
-    std::unique_ptr<AppDatabase> m_database;
-    struct Windows;
-    std::unique_ptr<Windows> m_windows;
+    QString m_programFolder;
+    UserDialogs& m_dialogs;
+    std::unique_ptr<Session> m_session;
+    Windows m_windows;
+    std::unique_ptr<Navigator> m_navigator;
+    std::unique_ptr<Translator> m_translator;
     QString m_languageFault; // reported once, when the start-up has finished
 };

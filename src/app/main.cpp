@@ -1,3 +1,4 @@
+#include "app/Navigator.h"
 #include "app/Program.h"
 #include "ui/common/Appearance.h"
 #include "ui/common/QtUserDialogs.h"
@@ -17,5 +18,6 @@ int main(int argc, char* argv[]) {
     Program program(QCoreApplication::applicationDirPath(), dialogs);
     if (!program.start())
         return 1;
+    QObject::connect(&program.navigator(), &Navigator::programEnded, &application, &QCoreApplication::quit);
     return QApplication::exec();
 }

@@ -1,57 +1,40 @@
 #include "cli/CalcLanguage.h"
 
 #include "cli/CalcError.h"
+#include "data/AppDatabase.h"
+#include "data/LanguageChoice.h"
 #include "data/UserSettings.h"
 
 #include <QStringList>
 
+namespace CalcLanguage {
+
 namespace {
 
-const QString TranslationTable = QStringLiteral("Translation_Table");
-const QString LanguagesTable = QStringLiteral("Languages");
-const QString SettingsTable = QStringLiteral("User_Settings");
-const QString LanguageColumn = QStringLiteral("Language");
-
-constexpr int FirstMethodRow = 43;
-
-QStringList offeredLanguages(AppDatabase& database) {
-    QStringList names;
-    for (TableCursor languages = database.openTable(LanguagesTable, false); !languages.atEnd();
-         languages.moveNext())
-        names << languages.field(LanguageColumn);
-    return names;
+QStringList languagesOffered(AppDatabase& database) {
+    TableCursor languages = database.openTable(LanguagesTableName, false);
+    return offeredLanguages(languages);
 }
 
 QString chosenLanguage(AppDatabase& database, const TableCursor& translation, const QString& requested) {
     if (!requested.isEmpty()) {
         if (!translation.hasColumn(requested))
             throw CalcError(QStringLiteral("Unknown language \"%1\"; the database offers: %2.")
-                                .arg(requested, offeredLanguages(database).join(QStringLiteral(", "))));
+                                .arg(requested, languagesOffered(database).join(QStringLiteral(", "))));
         return requested;
     }
-    TableCursor settings = database.openTable(SettingsTable, true);
-    const QString stored = UserSettings::restoreLanguage(settings);
-    if (translation.hasColumn(stored))
-        return stored;
-    const QStringList offered = offeredLanguages(database);
-    return offered.isEmpty() ? stored : offered.first();
+    TableCursor settings = database.openTable(UserSettings::TableName, true);
+    const LanguageChoice choice =
+        chooseLanguage(UserSettings::restoreLanguage(settings), languagesOffered(database), translation);
+    // With nothing to fall back on, the stored language is read and its fault reported.
+    return choice.shown.isEmpty() ? choice.stored : choice.shown;
 }
 
 } // namespace
 
-CalcLanguage::CalcLanguage(AppDatabase& database, const QString& requested) {
-    TableCursor translation = database.openTable(TranslationTable, true);
-    m_name = chosenLanguage(database, translation, requested);
-    m_texts = readTranslationRows(translation, m_name);
+Translation read(AppDatabase& database, const QString& requested) {
+    TableCursor translation = database.openTable(TranslationTableName, true);
+    return Translation::read(translation, chosenLanguage(database, translation, requested));
 }
 
-CalculationCaptions CalcLanguage::checkCaptions() const {
-    return {row(14), row(15), row(16), row(17), row(18), row(23)};
-}
-
-ProjectLoadRules::MethodNames CalcLanguage::methodNames() const {
-    ProjectLoadRules::MethodNames names;
-    for (int i = 0; i < static_cast<int>(names.size()); ++i)
-        names[i] = row(FirstMethodRow + i);
-    return names;
-}
+} // namespace CalcLanguage

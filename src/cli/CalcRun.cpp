@@ -4,13 +4,13 @@
 #include "cli/CalcLanguage.h"
 #include "cli/CsvCurveFile.h"
 #include "cli/CsvResultWriter.h"
-#include "cli/DatabaseCurveSource.h"
 #include "cli/JsonResultWriter.h"
 #include "cli/ProjectCalculator.h"
 #include "cli/StandardOutput.h"
 #include "cli/TableResultWriter.h"
 #include "data/AppDatabase.h"
 #include "data/DatabaseError.h"
+#include "data/DatabasePowerCurves.h"
 
 #include <memory>
 
@@ -20,7 +20,7 @@ constexpr int AllCalculated = 0;
 constexpr int SomeFailed = 1;
 constexpr int NothingRan = 2;
 
-std::unique_ptr<ResultWriter> writerFor(OutputForm form, const CalcLanguage& language) {
+std::unique_ptr<ResultWriter> writerFor(OutputForm form, const Translation& language) {
     switch (form) {
     case OutputForm::Csv:
         return std::make_unique<CsvResultWriter>();
@@ -43,15 +43,15 @@ QString failureLine(const ProjectOutcome& outcome) {
 int CalcRun::run(const CalcOptions& options) {
     StandardOutput output;
     try {
-        std::unique_ptr<CurveSource> curves;
+        std::unique_ptr<PowerCurveSource> curves;
         if (!options.curvesFile.isEmpty())
             curves = std::make_unique<CsvCurveFile>(options.curvesFile);
         const std::unique_ptr<AppDatabase> database = AppDatabase::openInFolder(m_programFolder);
-        const CalcLanguage language(*database, options.language);
+        const Translation language = CalcLanguage::read(*database, options.language);
         if (!curves)
-            curves = std::make_unique<DatabaseCurveSource>(*database);
+            curves = std::make_unique<DatabasePowerCurves>(*database);
 
-        ProjectCalculator calculator(*curves, language.checkCaptions(), language.methodNames(),
+        ProjectCalculator calculator(*curves, language.calculationCaptions(), language.methodNames(),
                                      options.locale);
         const std::unique_ptr<ResultWriter> writer = writerFor(options.form, language);
         output.result(writer->header());

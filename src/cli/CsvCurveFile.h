@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/CurveSource.h"
+#include "core/PowerCurveSource.h"
 
 #include <QHash>
 #include <QString>
@@ -11,7 +11,7 @@
 // other columns ignored), then 11 rows for flow 0% to 100%, numbers with "." as the decimal
 // point. The whole file is checked when it is read, so that a malformed file stops the run
 // before any project is calculated.
-class CsvCurveFile : public CurveSource {
+class CsvCurveFile : public PowerCurveSource {
   public:
     explicit CsvCurveFile(const QString& filePath); // throws CalcError
 

@@ -2,12 +2,11 @@
 
 #include "cli/CalcError.h"
 #include "core/PowerCurveColumnChoice.h"
-#include "core/SavingsCalculator.h"
-#include "core/SavingsFormatter.h"
+#include "core/ProjectCalculation.h"
 #include "data/DatabaseError.h"
 #include "files/ProjectFileError.h"
 
-ProjectCalculator::ProjectCalculator(CurveSource& curves, CalculationCaptions captions,
+ProjectCalculator::ProjectCalculator(PowerCurveSource& curves, CalculationCaptions captions,
                                      ProjectLoadRules::MethodNames methodNames, QLocale locale)
     : m_curves(curves), m_captions(std::move(captions)), m_methodNames(std::move(methodNames)),
       m_locale(std::move(locale)) {}
@@ -18,14 +17,17 @@ ProjectOutcome ProjectCalculator::calculate(const QString& filePath) {
     try {
         const ProjectRecord record =
             ProjectLoadRules::recordAsLoaded(m_reader.load(filePath), m_methodNames, filePath);
-        if (const std::optional<FailedCheck> failed = runCalculationChecks(record, m_captions)) {
-            outcome.error = failed->message;
+        // Selecting the loaded method chooses its columns, as on the screen.
+        PowerCurveColumnChoice columns;
+        columns.select(record.flowControl.index, record.flowControl.text);
+        const ProjectCalculation calculation =
+            calculateProject(record, m_captions, columns, m_curves, m_locale);
+        if (calculation.failedCheck) {
+            outcome.error = calculation.failedCheck->message;
             return outcome;
         }
-        PowerCurveColumnChoice choice;
-        choice.select(record.flowControl.index, record.flowControl.text);
-        outcome.figures = CalculateSavings(record, m_curves.curvesFor(choice));
-        outcome.texts = FormatSavingsResult(outcome.figures, record.currencyUnits, m_locale);
+        outcome.figures = calculation.figures;
+        outcome.texts = calculation.texts;
         outcome.ok = true;
     } catch (const ProjectFileError& error) {
         outcome.error = error.message();

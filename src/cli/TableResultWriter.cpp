@@ -9,12 +9,22 @@ namespace {
 const QString Indent = QStringLiteral("  ");
 constexpr qsizetype ColumnGap = 3;
 
+QString resultsCaption(const Translation& language, QStringView control) {
+    return language.caption(u"FrmResults", control);
+}
+
 } // namespace
 
-TableResultWriter::TableResultWriter(const CalcLanguage& language)
-    : m_dailyCost(language.row(34)), m_yearlyCost(language.row(35)), m_dailySaving(language.row(36)),
-      m_yearlySaving(language.row(37)), m_driveColumn(language.row(38)), m_alternateColumn(language.row(39)),
-      m_paybackDays(language.row(40)), m_paybackYears(language.row(41)) {
+// Captioned as the results screen is.
+TableResultWriter::TableResultWriter(const Translation& language)
+    : m_dailyCost(resultsCaption(language, u"LblDailyCost")),
+      m_yearlyCost(resultsCaption(language, u"LblYearlyCost")),
+      m_dailySaving(resultsCaption(language, u"LblDailySaving")),
+      m_yearlySaving(resultsCaption(language, u"LblYearlySaving")),
+      m_driveColumn(resultsCaption(language, u"LblDriveCol")),
+      m_alternateColumn(resultsCaption(language, u"LblAltMethodCol")),
+      m_paybackDays(resultsCaption(language, u"LblPaybackDays")),
+      m_paybackYears(resultsCaption(language, u"LblPaybackYears")) {
     for (const QString* caption :
          {&m_dailyCost, &m_yearlyCost, &m_dailySaving, &m_yearlySaving, &m_paybackDays, &m_paybackYears})
         m_captionWidth = std::max(m_captionWidth, caption->size());

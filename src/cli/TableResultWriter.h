@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/CalcLanguage.h"
 #include "cli/ResultWriter.h"
+#include "data/Translation.h"
 
 #include <QString>
 
@@ -9,7 +9,7 @@
 // A file that failed writes nothing here; its error goes to standard error.
 class TableResultWriter : public ResultWriter {
   public:
-    explicit TableResultWriter(const CalcLanguage& language);
+    explicit TableResultWriter(const Translation& language);
 
     QByteArray write(const ProjectOutcome& outcome) const override;
 

@@ -36,15 +36,22 @@ QString restoreCurrency(TableCursor& settings, const QStringList& currencyEntrie
     return listed ? stored : FallbackCurrency;
 }
 
-void save(TableCursor& settings, const QString& language, const QString& powerUnits,
-          const QString& currency) {
+Choices restore(TableCursor& settings) {
+    Choices choices;
+    choices.language = restoreLanguage(settings);
+    choices.powerUnits = restorePowerUnits(settings);
+    choices.currency = restoreCurrency(settings);
+    return choices;
+}
+
+void save(TableCursor& settings, const Choices& choices) {
     requireRows(settings, SettingsRowCount);
     settings.moveFirst();
-    settings.setField(ValueColumn, language);
+    settings.setField(ValueColumn, choices.language);
     settings.moveNext();
-    settings.setField(ValueColumn, powerUnits);
+    settings.setField(ValueColumn, choices.powerUnits);
     settings.moveNext();
-    settings.setField(ValueColumn, currency);
+    settings.setField(ValueColumn, choices.currency);
     // The last row reaches the file only with this move.
     settings.moveFirst();
 }

@@ -66,7 +66,7 @@ class SavedProjectTest : public QObject {
             screen.enterHours(i, hours[i]);
         QTest::mouseClick(screen.button("CmdCalculate"), Qt::LeftButton);
         QCOMPARE(screen.takeWarnings(), QStringList());
-        FrmResults* results = screen.program().context().screens.results;
+        FrmResults* results = screen.program().windows().results.get();
         QVERIFY(results->isVisible());
         const SavingsTexts shown = results->figures();
 

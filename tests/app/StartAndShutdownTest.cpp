@@ -52,7 +52,7 @@ class StartAndShutdownTest : public QObject {
         ProgramFixture fixture;
         QVERIFY(fixture.start());
         QCOMPARE(visibleWindows(), QStringList{"FrmTitle"});
-        const Screens& screens = fixture.context().screens;
+        const Windows& screens = fixture.windows();
         QCOMPARE(screens.title->windowTitle(), QStringLiteral("Voltrix : 1.07"));
         QCOMPARE(screens.title->languageList()->currentText(), QStringLiteral("English"));
         QCOMPARE(screens.title->languageList()->count(), 7);
@@ -62,7 +62,8 @@ class StartAndShutdownTest : public QObject {
         QCOMPARE(screens.dataInput->findChild<QLabel*>("LblCurrancySymbol2")->text(), QStringLiteral("$"));
         QCOMPARE(screens.dataInput->findChild<QLineEdit*>("TxtProjectDate")->text(),
                  QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-        QCOMPARE(fixture.context().InverterTraceText, QStringLiteral("Tarvo Inverter"));
+        QCOMPARE(fixture.program().session().translation().inverterTraceText(),
+                 QStringLiteral("Tarvo Inverter"));
         QCOMPARE(screens.productInfo->findChild<QLabel*>("Lbl_Info1")->text(), QStringLiteral("Ver : 1.07"));
         QVERIFY(fixture.dialogs().warnings.isEmpty());
     }
@@ -121,7 +122,7 @@ class StartAndShutdownTest : public QObject {
                                               "UPDATE User_Settings SET Value = '%3' WHERE rowid = 3;")
                                    .arg(language, units, currency));
         QVERIFY(fixture.start());
-        const Screens& screens = fixture.context().screens;
+        const Windows& screens = fixture.windows();
         QCOMPARE(screens.title->languageList()->currentText(), shownLanguage);
         QCOMPARE(screens.dataInput->powerUnitsText(), shownUnits);
         QCOMPARE(screens.dataInput->findChild<QLabel*>("LblPowerSymbol")->text(), shownUnits);
@@ -167,12 +168,12 @@ class StartAndShutdownTest : public QObject {
         QFETCH(QString, how);
         ProgramFixture fixture;
         QVERIFY(fixture.start());
-        const Screens& screens = fixture.context().screens;
+        const Windows& screens = fixture.windows();
         screens.title->languageList()->setEditText(QStringLiteral("Deutsch"));
         screens.dataInput->selectPowerUnits(QStringLiteral("Hp"));
         screens.dataInput->selectCurrency(QStringLiteral("£"));
         if (how == "Exit") {
-            activate(screens.title);
+            activate(screens.title.get());
             QTest::mouseClick(screens.title->findChild<QPushButton*>("CmdExit"), Qt::LeftButton);
         } else {
             QWidget* window = QApplication::topLevelWidgets().value(-1);
@@ -191,11 +192,11 @@ class StartAndShutdownTest : public QObject {
     void typedLanguageIsWhatIsSaved() {
         ProgramFixture fixture;
         QVERIFY(fixture.start());
-        QComboBox* list = fixture.context().screens.title->languageList();
-        activate(fixture.context().screens.title);
+        QComboBox* list = fixture.windows().title->languageList();
+        activate(fixture.windows().title.get());
         list->lineEdit()->selectAll();
         QTest::keyClicks(list->lineEdit(), QStringLiteral("Esperanto"));
-        fixture.program().mainFunctions().ShutdownProgram();
+        fixture.program().navigator().ShutdownProgram();
         QCOMPARE(storedSettings(fixture).value(0), QStringLiteral("Esperanto"));
     }
 
@@ -205,8 +206,8 @@ class StartAndShutdownTest : public QObject {
         {
             // Another copy of the program is in the middle of a write.
             WriteLock otherCopy(fixture.folder() + "/Voltrix Database.mdb", ProgramFixture::Password);
-            fixture.program().mainFunctions().ShutdownProgram();
-            fixture.program().mainFunctions().ShutdownProgram(); // entered again: nothing more
+            fixture.program().navigator().ShutdownProgram();
+            fixture.program().navigator().ShutdownProgram(); // entered again: nothing more
         }
         QVERIFY(fixture.ended());
         QCOMPARE(fixture.dialogs().warnings.size(), 1);

@@ -85,8 +85,8 @@ class TranslationTest : public QObject {
 
     // A pick from the list with the keyboard, as a user makes it.
     void pickLanguage(int index) {
-        QComboBox* list = fixture->context().screens.title->languageList();
-        FrmTitle* title = fixture->context().screens.title;
+        QComboBox* list = fixture->windows().title->languageList();
+        FrmTitle* title = fixture->windows().title.get();
         title->show();
         QApplication::setActiveWindow(title);
         QVERIFY(QTest::qWaitForWindowActive(title));
@@ -111,12 +111,12 @@ class TranslationTest : public QObject {
                 shown = shown.section(QStringLiteral(" : "), 0, 0);
             QCOMPARE(shown, texts[parts[0].toInt() - 1]);
         }
-        QComboBox* methods = fixture->context().screens.dataInput->findChild<QComboBox*>("CboFlowControl");
+        QComboBox* methods = fixture->windows().dataInput->findChild<QComboBox*>("CboFlowControl");
         QCOMPARE(methods->count(), 8);
         QCOMPARE(methods->itemText(0), QStringLiteral("     "));
         for (int i = 1; i <= 7; ++i)
             QCOMPARE(methods->itemText(i), texts[42 + i - 1]);
-        QCOMPARE(fixture->context().InverterTraceText, texts[49]);
+        QCOMPARE(fixture->program().session().translation().inverterTraceText(), texts[49]);
     }
 
   private slots:
@@ -140,7 +140,7 @@ class TranslationTest : public QObject {
         QFETCH(QString, language);
         pickLanguage(index);
         verifyCaptions(language);
-        const Screens& screens = fixture->context().screens;
+        const Windows& screens = fixture->windows();
         QCOMPARE(screens.dataInput->findChild<QLabel*>("LblHours")->text(),
                  screens.dataInput->findChild<QLabel*>("LblHours2")->text());
         QCOMPARE(screens.title->findChild<QLabel*>("LblcontactTarvo")->text(),
@@ -151,9 +151,9 @@ class TranslationTest : public QObject {
         pickLanguage(1);
         pickLanguage(3);
         pickLanguage(0);
-        QCOMPARE(fixture->context().screens.title->windowTitle(), QStringLiteral("Voltrix : 1.07"));
+        QCOMPARE(fixture->windows().title->windowTitle(), QStringLiteral("Voltrix : 1.07"));
         pickLanguage(1);
-        QCOMPARE(fixture->context().screens.title->windowTitle(), textsOf("Deutsch")[9] + " : 1.07");
+        QCOMPARE(fixture->windows().title->windowTitle(), textsOf("Deutsch")[9] + " : 1.07");
     }
 
     void selectedMethodSurvivesALanguageChange_data() {
@@ -165,7 +165,7 @@ class TranslationTest : public QObject {
     }
     void selectedMethodSurvivesALanguageChange() {
         QFETCH(int, method);
-        FrmDataInput* dataInput = fixture->context().screens.dataInput;
+        FrmDataInput* dataInput = fixture->windows().dataInput.get();
         QComboBox* methods = dataInput->findChild<QComboBox*>("CboFlowControl");
         methods->setCurrentIndex(method);
         emit methods->activated(method);

@@ -289,7 +289,7 @@ class VoltrixCalcOutputTest : public QObject {
         {
             AppDatabase database(program.databasePath(), databasePassword(program.path()));
             TableCursor settings = database.openTable(QStringLiteral("User_Settings"), true);
-            UserSettings::save(settings, stored, QStringLiteral("kW"), QStringLiteral("$"));
+            UserSettings::save(settings, {stored, QStringLiteral("kW"), QStringLiteral("$")});
         }
         const QString file = CalcProgramFolder::fixture("no-energy-rate.VLX");
         const CalcRunResult run = program.run({"--curves", m_curves, file});

@@ -50,13 +50,15 @@ void ProgramFixture::prepareFolder() {
     QFile::link(qEnvironmentVariable("VOLTRIX_PROGRAM_DIR") + QStringLiteral("/voltrix"),
                 m_folderPath + u'/' + Program::ProgramFileName);
     m_program = std::make_unique<Program>(m_folderPath, m_dialogs);
-    m_program->mainFunctions().endProgram = [this] { m_ended = true; };
 }
 
 ProgramFixture::~ProgramFixture() = default;
 
 bool ProgramFixture::start() {
-    return m_program->start();
+    if (!m_program->start())
+        return false;
+    QObject::connect(&m_program->navigator(), &Navigator::programEnded, [this] { m_ended = true; });
+    return true;
 }
 
 std::unique_ptr<AppDatabase> ProgramFixture::openDatabase() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/Navigator.h"
 #include "app/Program.h"
+#include "app/Session.h"
 #include "common/RecordingDialogs.h"
 #include "data/AppDatabase.h"
 
@@ -25,7 +27,7 @@ class ProgramFixture {
 
     bool start(); // the program's start-up
     Program& program() { return *m_program; }
-    ScreenContext& context() { return m_program->context(); }
+    const Windows& windows() const { return m_program->windows(); }
     RecordingDialogs& dialogs() { return m_dialogs; }
     bool ended() const { return m_ended; }
     const QString& folder() const { return m_folderPath; }

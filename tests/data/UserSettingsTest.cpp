@@ -44,8 +44,8 @@ class UserSettingsTest : public QObject {
             QCOMPARE(UserSettings::restoreLanguage(settings), QStringLiteral("English"));
             QCOMPARE(UserSettings::restorePowerUnits(settings), QStringLiteral("kW"));
             QCOMPARE(UserSettings::restoreCurrency(settings), QStringLiteral("$"));
-            UserSettings::save(settings, QStringLiteral("Fran\u00E7ais"), QStringLiteral("Hp"),
-                               QStringLiteral("\u20AC"));
+            UserSettings::save(
+                settings, {QStringLiteral("Fran\u00E7ais"), QStringLiteral("Hp"), QStringLiteral("\u20AC")});
             QVERIFY(!settings.atEnd()); // back on row 1
             QCOMPARE(settings.field(QStringLiteral("Value")), QStringLiteral("Fran\u00E7ais"));
         }
@@ -60,8 +60,8 @@ class UserSettingsTest : public QObject {
         const FixtureDatabase fixture(settingsSql({"English", "kW", "$", "keep me"}));
         {
             TableCursor settings = fixture.open()->openTable(Settings, true);
-            UserSettings::save(settings, QStringLiteral("Klingon"), QStringLiteral("kW"),
-                               QStringLiteral("$"));
+            UserSettings::save(settings,
+                               {QStringLiteral("Klingon"), QStringLiteral("kW"), QStringLiteral("$")});
         }
         TableCursor settings = fixture.open()->openTable(Settings, true);
         QStringList stored;
@@ -144,7 +144,7 @@ class UserSettingsTest : public QObject {
         const QString message = errorOf([&] { UserSettings::restoreLanguage(settings); });
         QVERIFY2(message.contains(Settings) && message.contains(QStringLiteral("2 rows")),
                  qPrintable(message));
-        QVERIFY(!errorOf([&] { UserSettings::save(settings, "English", "kW", "$"); }).isEmpty());
+        QVERIFY(!errorOf([&] { UserSettings::save(settings, {"English", "kW", "$"}); }).isEmpty());
     }
 
     // Another copy of the program holding the file: the save is reported, not a crash.
@@ -154,8 +154,8 @@ class UserSettingsTest : public QObject {
         {
             const WriteLock otherCopy(fixture.filePath(), FixtureDatabase::Password);
             const QString message = errorOf([&] {
-                UserSettings::save(settings, QStringLiteral("Deutsch"), QStringLiteral("Hp"),
-                                   QStringLiteral("~"));
+                UserSettings::save(settings,
+                                   {QStringLiteral("Deutsch"), QStringLiteral("Hp"), QStringLiteral("~")});
             });
             QVERIFY2(message.contains(Settings), qPrintable(message));
             QVERIFY2(message.contains(QStringLiteral("locked")), qPrintable(message));

@@ -11,17 +11,11 @@
 #include "ScriptedDialogs.h"
 #include "WindowSnapshot.h"
 #include "app/Program.h"
-#include "ui/FrmDataInput/FrmDataInput.h"
-#include "ui/FrmTitle/FrmTitle.h"
-#include "ui/Frm_Product_Info/Frm_Product_Info.h"
-#include "ui/FrmPrint/FrmPrint.h"
-#include "ui/FrmResults/FrmResults.h"
-#include "ui/FrmTarvoAddresses/FrmTarvoAddresses.h"
 #include "ui/common/Appearance.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -54,7 +48,8 @@ int main(int argc, char* argv[]) {
     Appearance::applyToApplication();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Writes a PNG and a JSON list of controls of each window."));
+    parser.setApplicationDescription(
+        QStringLiteral("Writes a PNG and a JSON list of controls of each window."));
     parser.addHelpOption();
     const QCommandLineOption output(QStringLiteral("output"), QStringLiteral("Folder for the pictures."),
                                     QStringLiteral("dir"));
@@ -62,7 +57,8 @@ int main(int argc, char* argv[]) {
                                       QStringLiteral("name"));
     const QCommandLineOption project(QStringLiteral("project"), QStringLiteral("Project file to load."),
                                      QStringLiteral("file"));
-    const QCommandLineOption calculate(QStringLiteral("calculate"), QStringLiteral("Press \"Calculate Saving\"."));
+    const QCommandLineOption calculate(QStringLiteral("calculate"),
+                                       QStringLiteral("Press \"Calculate Saving\"."));
     const QCommandLineOption folder(QStringLiteral("program-folder"),
                                     QStringLiteral("The program folder (default: the build's)."),
                                     QStringLiteral("dir"), QStringLiteral(VOLTRIX_PROGRAM_DIR));
@@ -79,10 +75,9 @@ int main(int argc, char* argv[]) {
 
     ScriptedDialogs dialogs;
     Program program(copy.path(), dialogs);
-    program.mainFunctions().endProgram = [] {};
     if (!program.start())
         return fail(dialogs.lastWarning());
-    const Screens& screens = program.context().screens;
+    const Windows& screens = program.windows();
 
     if (parser.isSet(language)) {
         QComboBox* list = screens.title->languageList();
@@ -99,8 +94,8 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(calculate))
         screens.dataInput->findChild<QPushButton*>(QStringLiteral("CmdCalculate"))->click();
 
-    const QList<QWidget*> windows{screens.title,   screens.dataInput, screens.results,
-                                  screens.print,   screens.addresses, screens.productInfo};
+    const QList<QWidget*> windows{screens.title.get(), screens.dataInput.get(), screens.results.get(),
+                                  screens.print.get(), screens.addresses.get(), screens.productInfo.get()};
     for (QWidget* window : windows) {
         const QString error = WindowSnapshot::write(window, outputFolder);
         if (!error.isEmpty())

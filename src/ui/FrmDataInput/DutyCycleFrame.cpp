@@ -1,32 +1,21 @@
 #include "ui/FrmDataInput/DutyCycleFrame.h"
 
 #include "ui/FrmDataInput/FrmDataInputLayout.h"
-#include "ui/FrmDataInput/LineShape.h"
 #include "ui/FrmDataInput/TypingLimitEdit.h"
 #include "ui/common/Appearance.h"
 #include "ui/common/FocusLeaveGuard.h"
+#include "ui/common/LineShape.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WidgetKit.h"
 
 #include <QFocusEvent>
 #include <QLabel>
 
 namespace Duty = FrmDataInputLayout::Duty;
-using FrmDataInputLayout::Box;
+using WidgetKit::label;
+using WidgetKit::placed;
 
 namespace {
-
-template <typename Widget> Widget* placed(Widget* widget, const Box& box) {
-    Twips::place(widget, box);
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& caption, const Box& box,
-              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label_ = placed(new QLabel(caption, parent), box);
-    label_->setObjectName(name);
-    label_->setAlignment(alignment);
-    return label_;
-}
 
 QString indexed(const char* name, int index) {
     return QLatin1String(name) + u'_' + QString::number(index);

@@ -1,24 +1,25 @@
 #include "ui/FrmDataInput/FrmDataInput.h"
 
+#include "core/CalculationChecks.h"
 #include "core/FlowControlMethod.h"
+#include "core/ProjectCalculation.h"
 #include "core/UnitLists.h"
-#include "data/AppDatabase.h"
-#include "data/PowerCurveReader.h"
-#include "ui/FrmDataInput/CmdCalculateClick.h"
+#include "data/DatabaseError.h"
+#include "files/ProjectFileError.h"
+#include "files/ProjectFileReader.h"
+#include "files/ProjectFileWriter.h"
+#include "files/ProjectLoadRules.h"
 #include "ui/FrmDataInput/DutyCycleFrame.h"
 #include "ui/FrmDataInput/FrmDataInputLayout.h"
 #include "ui/FrmDataInput/IconAboveButton.h"
-#include "ui/FrmDataInput/LineShape.h"
-#include "ui/FrmDataInput/ProjectFileCommands.h"
 #include "ui/FrmDataInput/TypingLimitEdit.h"
-#include "ui/FrmTitle/FrmTitle.h"
 #include "ui/common/Appearance.h"
 #include "ui/common/Captions.h"
 #include "ui/common/FocusLeaveGuard.h"
-#include "ui/common/PictureBox.h"
-#include "ui/common/ScreenContext.h"
+#include "ui/common/LineShape.h"
 #include "ui/common/Twips.h"
 #include "ui/common/UserDialogs.h"
+#include "ui/common/WidgetKit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,38 +30,35 @@
 #include <QWindow>
 
 namespace Layout = FrmDataInputLayout;
+using WidgetKit::placed;
 
 namespace {
 
 // A box without a typing limit takes as much as a line edit can hold.
 constexpr int NoTypingLimit = 32767;
 
-template <typename Widget> Widget* placed(Widget* widget, const Layout::Box& box) {
-    Twips::place(widget, box);
-    return widget;
-}
-
 QLabel* label(QWidget* parent, const char* name, const char* caption, const Layout::Box& box) {
-    auto* label_ = placed(new QLabel(QLatin1String(caption), parent), box);
-    label_->setObjectName(QLatin1String(name));
-    return label_;
+    return WidgetKit::label(parent, QLatin1String(name), QLatin1String(caption), box);
 }
 
 QComboBox* list(QWidget* parent, const char* name, const Layout::Box& box) {
-    auto* list_ = placed(new QComboBox(parent), box);
-    list_->setObjectName(QLatin1String(name));
-    return list_;
+    return WidgetKit::dropDownList(parent, QLatin1String(name), box);
 }
 
 QGroupBox* frame(QWidget* parent, const char* name, const char* caption, const Layout::Box& box) {
-    auto* frame_ = placed(new QGroupBox(QLatin1String(caption), parent), box);
-    frame_->setObjectName(QLatin1String(name));
-    return frame_;
+    return WidgetKit::frame(parent, QLatin1String(name), QLatin1String(caption), box);
+}
+
+// The choices of the project file dialogs, the first preselected. Both letter cases, so that
+// files named on a case-sensitive file system are offered too.
+QStringList projectFileFilters() {
+    return {QStringLiteral("Voltrix (*.VLX *.vlx)"), QStringLiteral("Text File (*.Txt *.txt *.TXT)")};
 }
 
 } // namespace
 
-FrmDataInput::FrmDataInput(ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
+FrmDataInput::FrmDataInput(UserDialogs& dialogs, PowerCurveSource* powerCurves, QWidget* parent)
+    : QWidget(parent), m_dialogs(dialogs), m_powerCurves(powerCurves) {
     setObjectName(QStringLiteral("FrmDataInput"));
     setWindowTitle(QStringLiteral("Data Entry Screen"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -74,9 +72,6 @@ FrmDataInput::FrmDataInput(ScreenContext& context, QWidget* parent) : QWidget(pa
     m_dutyCycle = placed(new DutyCycleFrame(*m_guard, this), Layout::FraApplicationDuty);
     createButtons();
     setKeyboardOrder();
-
-    if (m_context.database)
-        m_powerCurves.emplace(m_context.database->openTable(PowerCurveTableName, true));
 }
 
 FrmDataInput::~FrmDataInput() = default;
@@ -91,8 +86,7 @@ void FrmDataInput::createProjectInformation(QGroupBox* frame) {
     label(frame, "LblProjectDate", "Project Date:", Layout::LblProjectDate);
     placed(createTextField(TextField::ProjectDate, "TxtProjectDate", NoTypingLimit, frame),
            Layout::TxtProjectDate);
-    auto* picture = placed(new PictureBox(QStringLiteral("Image1"), frame), Layout::Image1);
-    picture->setPicture(QStringLiteral(":/art/data_entry.svg"));
+    WidgetKit::picture(frame, QStringLiteral("Image1"), QStringLiteral("data_entry.svg"), Layout::Image1);
 }
 
 void FrmDataInput::createCostConsumption(QGroupBox* frame) {
@@ -129,10 +123,9 @@ void FrmDataInput::createCostConsumption(QGroupBox* frame) {
 
     const Layout::Box symbolBoxes[] = {Layout::LblCurrancySymbol0, Layout::LblCurrancySymbol1,
                                        Layout::LblCurrancySymbol2};
-    for (int i = 0; i < 3; ++i) {
-        m_currencySymbols[i] = placed(new QLabel(QStringLiteral("~"), frame), symbolBoxes[i]);
-        m_currencySymbols[i]->setObjectName(QStringLiteral("LblCurrancySymbol%1").arg(i));
-    }
+    for (int i = 0; i < 3; ++i)
+        m_currencySymbols[i] = WidgetKit::label(frame, QStringLiteral("LblCurrancySymbol%1").arg(i),
+                                                QStringLiteral("~"), symbolBoxes[i]);
 
     guardNumericField(TextField::EnergyRate, NumericField::EnergyRate, "LblEnergyRate");
     guardNumericField(TextField::LoadPower, NumericField::LoadPower, "LblLoadPower");
@@ -153,11 +146,11 @@ void FrmDataInput::createButtons() {
                       box);
     };
     connect(button("CmdSave", "&Save Project", "icon_save.svg", Layout::CmdSave), &QPushButton::clicked, this,
-            [this] { CmdSave_Click(*this, m_context); });
+            &FrmDataInput::CmdSave_Click);
     connect(button("CmdLoad", "&Load Project", "icon_load.svg", Layout::CmdLoad), &QPushButton::clicked, this,
-            [this] { CmdLoad_Click(*this, m_context); });
+            &FrmDataInput::CmdLoad_Click);
     connect(button("CmdCalculate", "&Calculate Saving", "icon_calculate.svg", Layout::CmdCalculate),
-            &QPushButton::clicked, this, [this] { CmdCalculate_Click(*this, m_context); });
+            &QPushButton::clicked, this, &FrmDataInput::CmdCalculate_Click);
     connect(button("CmdReturn", "S&tart Screen", "icon_start.svg", Layout::CmdReturn), &QPushButton::clicked,
             this, &FrmDataInput::CmdReturn_Click);
 }
@@ -201,8 +194,7 @@ void FrmDataInput::guardNumericField(TextField field, NumericField rule, const c
     m_guard->guard(box, [this, box, rule, label] {
         const FieldVerdict verdict = validateNumericField(rule, box->text());
         if (!verdict.messageSuffix.isEmpty())
-            m_context.dialogs->warning(this, m_context.applicationTitle,
-                                       QStringLiteral("! ") + captionOf(label) + verdict.messageSuffix);
+            warn(QStringLiteral("! ") + captionOf(label) + verdict.messageSuffix);
         if (verdict.accepted && verdict.rewrittenText && *verdict.rewrittenText != box->text())
             box->setText(*verdict.rewrittenText);
         return verdict.accepted;
@@ -251,27 +243,7 @@ QString FrmDataInput::currencyText() const {
 }
 
 void FrmDataInput::setProjectDate(const QString& date) {
-    setFieldText(TextField::ProjectDate, date);
-}
-
-void FrmDataInput::setFieldText(TextField field, const QString& text) {
-    textField(field)->setText(text);
-}
-
-void FrmDataInput::setUtilityRebateText(const QString& text) {
-    setFieldText(TextField::UtilityRebate, text);
-}
-
-void FrmDataInput::setHourEntryText(int index, const QString& text) {
-    m_dutyCycle->setHourText(index, text);
-}
-
-void FrmDataInput::setTotalHoursText(const QString& text) {
-    m_dutyCycle->setTotalText(text);
-}
-
-void FrmDataInput::redrawDutyCycle() {
-    m_dutyCycle->redrawAll();
+    textField(TextField::ProjectDate)->setText(date);
 }
 
 QString FrmDataInput::captionOf(const QString& controlName) const {
@@ -305,28 +277,110 @@ CalculationCaptions FrmDataInput::calculationCaptions() const {
             captionOf(QStringLiteral("LblInverterCost")), captionOf(QStringLiteral("LblTotalHours"))};
 }
 
-void FrmDataInput::focusControl(const QString& objectName) {
-    if (QWidget* control = findChild<QWidget*>(objectName))
-        control->setFocus(Qt::OtherFocusReason);
+void FrmDataInput::warn(const QString& text) {
+    m_dialogs.warning(this, ApplicationTitle, text);
 }
 
 void FrmDataInput::CboPowerUnits_Click() {
     m_powerSymbol->setText(m_powerUnits->currentText());
+    emit powerUnitsChosen(m_powerUnits->currentText());
 }
 
 void FrmDataInput::CboCurrancyUnits_Click() {
     for (QLabel* symbol : m_currencySymbols)
         symbol->setText(m_currency->currentText());
+    emit currencyChosen(m_currency->currentText());
 }
 
+// The curves are read afresh from their first row by each calculation; choosing a method
+// only chooses their columns.
 void FrmDataInput::CboFlowControl_Click() {
-    if (m_columnChoice.select(m_flowControl->currentIndex(), m_flowControl->currentText()) && m_powerCurves)
-        m_powerCurves->moveFirst();
+    m_columnChoice.select(m_flowControl->currentIndex(), m_flowControl->currentText());
+}
+
+void FrmDataInput::CmdSave_Click() {
+    const QString filePath = m_dialogs.saveFileName(this, projectFileFilters());
+    if (filePath.isEmpty())
+        return;
+    try {
+        ProjectFileWriter().save(filePath, projectRecord());
+    } catch (const ProjectFileError& error) {
+        reportFileError(error);
+    }
+}
+
+void FrmDataInput::CmdLoad_Click() {
+    const QString filePath = m_dialogs.openFileName(this, projectFileFilters());
+    if (filePath.isEmpty())
+        return;
+    try {
+        showLoadedProject(ProjectFileReader().load(filePath), filePath);
+    } catch (const ProjectFileError& error) {
+        reportFileError(error);
+        return;
+    }
+    m_dutyCycle->redrawAll();
+}
+
+// Step by step in the file's order, without checks, so that a refused unit leaves the
+// fields before it set.
+void FrmDataInput::showLoadedProject(const ProjectRecord& stored, const QString& filePath) {
+    textField(TextField::ProjectName)->setText(stored.projectName);
+    textField(TextField::ProjectEngineer)->setText(stored.projectEngineer);
+    textField(TextField::ProjectDate)->setText(stored.projectDate);
+    ProjectLoadRules::checkPowerUnits(stored.powerUnits, filePath);
+    selectPowerUnits(stored.powerUnits);
+    ProjectLoadRules::checkCurrency(stored.currencyUnits, filePath);
+    selectCurrency(stored.currencyUnits);
+    textField(TextField::EnergyRate)->setText(stored.energyRate);
+    textField(TextField::LoadPower)->setText(stored.loadPower);
+    // By index: the stored name is in the language of whoever saved the file.
+    selectFlowControl(ProjectLoadRules::methodEntryIndex(stored.flowControl.index));
+    textField(TextField::Operation)->setText(stored.operation);
+    textField(TextField::InverterCost)->setText(stored.inverterCost);
+    textField(TextField::UtilityRebate)->setText(stored.utilityRebate);
+    for (int i = 0; i < HourEntryCount; ++i)
+        m_dutyCycle->setHourText(i, stored.hourEntries[i]);
+    m_dutyCycle->setTotalText(stored.totalHours);
+}
+
+void FrmDataInput::reportFileError(const ProjectFileError& error) {
+    warn(error.messageNaming(captionOf(error.fieldLabel())));
+}
+
+void FrmDataInput::CmdCalculate_Click() {
+    const ProjectRecord record = projectRecord();
+    calculate(record);
+    // Also after a refused project: the rebate reads "0" and the graph follows the method.
+    if (record.utilityRebate.isEmpty())
+        textField(TextField::UtilityRebate)->setText(QStringLiteral("0"));
+    emit resultsGraphWanted(record.flowControl.index, record.flowControl.text);
+}
+
+// A curve table that cannot be read is reported and nothing is calculated, so the results
+// screen keeps the figures it had. Money and payback texts take the regional settings (the
+// default locale: the system's unless a test pins another).
+void FrmDataInput::calculate(const ProjectRecord& record) {
+    if (!m_powerCurves)
+        return;
+    ProjectCalculation outcome;
+    try {
+        outcome = calculateProject(record, calculationCaptions(), m_columnChoice, *m_powerCurves, QLocale());
+    } catch (const DatabaseError& error) {
+        warn(error.message());
+        return;
+    }
+    if (outcome.failedCheck) {
+        warn(outcome.failedCheck->message);
+        if (QWidget* control = findChild<QWidget*>(outcome.failedCheck->focusControl))
+            control->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    emit calculated(outcome.texts);
 }
 
 void FrmDataInput::CmdReturn_Click() {
-    hide();
-    m_context.screens.title->show();
+    emit startScreenWanted();
 }
 
 // The first showing centres the window on its screen and starts in the project name; later
@@ -359,5 +413,5 @@ void FrmDataInput::centreOnScreen() {
 
 void FrmDataInput::closeEvent(QCloseEvent* event) {
     event->accept();
-    m_context.shutdownProgram();
+    emit exitWanted();
 }

@@ -1,44 +1,35 @@
 #pragma once
 
-#include "core/CalculationChecks.h"
 #include "core/FieldValidation.h"
 #include "core/PowerCurveColumnChoice.h"
 #include "core/ProjectRecord.h"
-#include "data/TableCursor.h"
+#include "core/SavingsResult.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
-#include <optional>
 
 class DutyCycleFrame;
 class FocusLeaveGuard;
+class PowerCurveSource;
+class ProjectFileError;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class TypingLimitEdit;
-struct ScreenContext;
+class UserDialogs;
+struct CalculationCaptions;
 
 // The data entry screen: the current project lives in its controls. Numeric fields are
-// checked as the focus leaves them; a refused field keeps the focus.
+// checked as the focus leaves them; a refused field keeps the focus. It saves, loads and
+// calculates the project itself, and announces the results and where the user goes next.
 class FrmDataInput : public QWidget {
     Q_OBJECT
 
   public:
-    // The fields that hold a typed text, in the project's order.
-    enum class TextField {
-        ProjectName,
-        ProjectEngineer,
-        ProjectDate,
-        EnergyRate,
-        LoadPower,
-        Operation,
-        InverterCost,
-        UtilityRebate,
-    };
-
-    explicit FrmDataInput(ScreenContext& context, QWidget* parent = nullptr);
+    // `powerCurves` is where a calculation reads its curves; without one nothing is calculated.
+    FrmDataInput(UserDialogs& dialogs, PowerCurveSource* powerCurves, QWidget* parent = nullptr);
     ~FrmDataInput() override;
 
     // Empties the method list, adds the blank entry and the seven names, and selects the
@@ -56,33 +47,36 @@ class FrmDataInput : public QWidget {
 
     // The project as the screen shows it.
     ProjectRecord projectRecord() const;
-    // The current captions of the labels that name the checked fields.
-    CalculationCaptions calculationCaptions() const;
-    // Moves the focus to the control of that name ("TxtEnergyRate", "TxtHourEntry_0").
-    void focusControl(const QString& objectName);
-    void setUtilityRebateText(const QString& text);
-
-    // The current caption of a control by its name ("LblEnergyRate"), to name a field in a
-    // message; empty when there is no such control.
-    QString captionOf(const QString& controlName) const;
-
-    // Writing the project as a load does, field by field: no check runs.
-    void setFieldText(TextField field, const QString& text);
-    // Selects method entry `index` (0 the blank entry), as a choice by the user would.
-    void selectFlowControl(int index);
-    void setHourEntryText(int index, const QString& text);
-    void setTotalHoursText(const QString& text);
-    // An empty hour entry shows "0", every bar follows its entry, the total is coloured by its value.
-    void redrawDutyCycle();
-
+    // The columns the selected method's calculation reads.
     const PowerCurveColumnChoice& columnChoice() const { return m_columnChoice; }
-    TableCursor& powerCurvesSource() { return *m_powerCurves; }
+
+  signals:
+    void startScreenWanted();
+    void exitWanted();
+    // A calculation passed its checks: its texts, for the results screen.
+    void calculated(const SavingsTexts& texts);
+    // After every calculation, passed or not: the method whose graph the results screen shows.
+    void resultsGraphWanted(int methodIndex, const QString& methodText);
+    void powerUnitsChosen(const QString& powerUnits);
+    void currencyChosen(const QString& currency);
 
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The fields that hold a typed text, in the project's order.
+    enum class TextField {
+        ProjectName,
+        ProjectEngineer,
+        ProjectDate,
+        EnergyRate,
+        LoadPower,
+        Operation,
+        InverterCost,
+        UtilityRebate,
+    };
+
     void createProjectInformation(QGroupBox* frame);
     void createCostConsumption(QGroupBox* frame);
     void createButtons();
@@ -90,16 +84,27 @@ class FrmDataInput : public QWidget {
     TypingLimitEdit* createTextField(TextField field, const char* name, int typingLimit, QWidget* frame);
     void guardNumericField(TextField field, NumericField rule, const char* labelName);
     TypingLimitEdit* textField(TextField field) const;
+    QString captionOf(const QString& controlName) const;
+    CalculationCaptions calculationCaptions() const;
+    void warn(const QString& text);
+
+    void showLoadedProject(const ProjectRecord& stored, const QString& filePath);
+    void selectFlowControl(int index);
+    void reportFileError(const ProjectFileError& error);
+    void calculate(const ProjectRecord& record);
 
     void CboPowerUnits_Click();
     void CboCurrancyUnits_Click();
     void CboFlowControl_Click();
+    void CmdSave_Click();
+    void CmdLoad_Click();
+    void CmdCalculate_Click();
     void CmdReturn_Click();
     void centreOnScreen();
 
-    ScreenContext& m_context;
+    UserDialogs& m_dialogs;
+    PowerCurveSource* m_powerCurves;
     FocusLeaveGuard* m_guard = nullptr;
-    std::optional<TableCursor> m_powerCurves; // DatPowerCurves
     PowerCurveColumnChoice m_columnChoice;
     bool m_shownBefore = false;
 

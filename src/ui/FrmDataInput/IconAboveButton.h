@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPushButton>
+#include "ui/common/CaptionButton.h"
 
 // A push button that shows its icon above its caption, as the classic graphical buttons do.
-// The caption wraps onto a second line when it is too wide, and its "&" marks the access key.
-class IconAboveButton : public QPushButton {
+// The caption wraps onto a second line when it is too wide.
+class IconAboveButton : public CaptionButton {
     Q_OBJECT
 
   public:
@@ -12,5 +12,5 @@ class IconAboveButton : public QPushButton {
                     QWidget* parent = nullptr);
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintContent(QStylePainter& painter, const QRect& content) override;
 };

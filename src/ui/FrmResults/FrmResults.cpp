@@ -1,15 +1,11 @@
 #include "ui/FrmResults/FrmResults.h"
 
 #include "core/FlowControlMethod.h"
-#include "ui/FrmDataInput/FrmDataInput.h"
 #include "ui/FrmResults/FrmResultsLayout.h"
 #include "ui/FrmResults/PaybackAnalysisFrame.h"
 #include "ui/FrmResults/PowerGraphFrame.h"
 #include "ui/FrmResults/WrappingButton.h"
-#include "ui/FrmTarvoAddresses/FrmTarvoAddresses.h"
-#include "ui/FrmTitle/FrmTitle.h"
 #include "ui/common/Appearance.h"
-#include "ui/common/ScreenContext.h"
 #include "ui/common/Twips.h"
 
 #include <QCloseEvent>
@@ -22,7 +18,7 @@ using Twips::place;
 
 } // namespace
 
-FrmResults::FrmResults(ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
+FrmResults::FrmResults(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmResults"));
     setWindowTitle(QStringLiteral("Analysis Results"));
     setFixedSize(Twips::size(Layout::ClientWidth, Layout::ClientHeight));
@@ -44,8 +40,8 @@ void FrmResults::createButtons() {
     };
     connect(button("CmdContactTarvo", "&Contact Tarvo", Layout::CmdContactTarvo), &QPushButton::clicked, this,
             &FrmResults::CmdContactTarvo_Click);
-    // Printing the report comes with the report window.
-    button("CmdPrint", "&Print Report", Layout::CmdPrint);
+    connect(button("CmdPrint", "&Print Report", Layout::CmdPrint), &QPushButton::clicked, this,
+            &FrmResults::CmdPrint_Click);
     connect(button("CmdDataEntry", "&Data Entry Screen", Layout::CmdDataEntry), &QPushButton::clicked, this,
             &FrmResults::CmdDataEntry_Click);
     connect(button("CmdReturn", "&Start Screen", Layout::CmdReturn), &QPushButton::clicked, this,
@@ -73,29 +69,26 @@ void FrmResults::setGraphFor(int methodIndex, const QString& methodText, const Q
 }
 
 void FrmResults::Form_Load() {
-    m_context.screens.title->show();
-    m_context.screens.dataInput->hide();
-    hide();
-    m_context.screens.addresses->hide();
+    emit startScreenWanted();
 }
 
 void FrmResults::CmdDataEntry_Click() {
-    hide();
-    m_context.screens.dataInput->show();
+    emit dataEntryWanted();
 }
 
 void FrmResults::CmdReturn_Click() {
-    hide();
-    m_context.screens.title->show();
+    emit startScreenWanted();
 }
 
 void FrmResults::CmdContactTarvo_Click() {
-    m_context.ContactReturnScreen = 1;
-    hide();
-    m_context.screens.addresses->show();
+    emit contactDirectoryWanted();
+}
+
+void FrmResults::CmdPrint_Click() {
+    emit printWanted();
 }
 
 void FrmResults::closeEvent(QCloseEvent* event) {
     event->accept();
-    m_context.shutdownProgram();
+    emit exitWanted();
 }

@@ -6,17 +6,18 @@
 
 class PaybackAnalysisFrame;
 class PowerGraphFrame;
-struct ScreenContext;
 
 // The results screen: the power-curve picture of the last calculation and its payback table.
-// It computes nothing; the calculation writes its figures and graph and shows it.
+// It computes nothing; the calculation's figures and graph are handed to it, and it announces
+// where the user goes next.
 class FrmResults : public QWidget {
     Q_OBJECT
 
   public:
-    explicit FrmResults(ScreenContext& context, QWidget* parent = nullptr);
+    explicit FrmResults(QWidget* parent = nullptr);
 
-    // What the window does when it is loaded at start-up: the start screen shown, the others hidden.
+    // What the window does when it is loaded at start-up: asks for the start screen, so that
+    // it is the one window shown.
     void Form_Load();
 
     void showFigures(const SavingsTexts& texts);
@@ -31,6 +32,13 @@ class FrmResults : public QWidget {
     // "<programFolder>/art work/Power Graph <n>.jpg"
     static QString powerGraphPath(const QString& programFolder, int methodIndex);
 
+  signals:
+    void startScreenWanted();
+    void dataEntryWanted();
+    void contactDirectoryWanted();
+    void printWanted();
+    void exitWanted();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -39,8 +47,8 @@ class FrmResults : public QWidget {
     void CmdDataEntry_Click();
     void CmdReturn_Click();
     void CmdContactTarvo_Click();
+    void CmdPrint_Click();
 
-    ScreenContext& m_context;
     PowerGraphFrame* m_graph = nullptr;
     PaybackAnalysisFrame* m_payback = nullptr;
 };

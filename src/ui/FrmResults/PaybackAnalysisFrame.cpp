@@ -3,6 +3,7 @@
 #include "ui/FrmResults/FrmResultsLayout.h"
 #include "ui/common/Appearance.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WidgetKit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,13 +16,9 @@ namespace Layout = FrmResultsLayout;
 namespace Payback = FrmResultsLayout::Payback;
 
 QLabel* label(QWidget* parent, const char* name, const char* text, const Layout::Box& box, double points) {
-    auto* label = new QLabel(QLatin1String(text), parent);
-    label->setObjectName(QLatin1String(name));
-    Twips::place(label, box);
-    label->setFont(Appearance::arial(points, true));
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = WidgetKit::label(parent, QLatin1String(name), QLatin1String(text), box,
+                                     Appearance::arial(points, true), Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
     return label;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/common/Appearance.h"
 #include "ui/common/PictureBox.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WidgetKit.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -17,9 +18,7 @@ namespace Layout = FrmResultsLayout;
 constexpr int LegendTextDrop = 5; // pixels
 
 template <typename Widget> Widget* placed(Widget* widget, const char* name, const Layout::Box& box) {
-    widget->setObjectName(QLatin1String(name));
-    Twips::place(widget, box);
-    return widget;
+    return WidgetKit::placed(widget, QLatin1String(name), box);
 }
 
 // A filled rectangle with a thin black border, as the legend marks and the panel are drawn.
@@ -68,8 +67,7 @@ PowerGraphFrame::PowerGraphFrame(QWidget* parent) : QGroupBox(QStringLiteral("Po
     // over it, and the panel's border on top, since the picture reaches its bottom edge.
     m_picture =
         placed(new PictureBox(QStringLiteral("ImgPowerGraph"), this), "ImgPowerGraph", Layout::ImgPowerGraph);
-    auto* mascot = placed(new PictureBox(QStringLiteral("Image2"), this), "Image2", Layout::Image2);
-    mascot->setPicture(QStringLiteral(":/art/mascot.svg"));
+    WidgetKit::picture(this, QStringLiteral("Image2"), QStringLiteral("mascot.svg"), Layout::Image2);
 
     // The title stands over the picture's blank top.
     m_title = placed(new QLabel(QStringLiteral("Label1"), this), "LblGraphTitle", Layout::LblGraphTitle);

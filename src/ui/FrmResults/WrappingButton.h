@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QPushButton>
+#include "ui/common/CaptionButton.h"
 
-// A push button whose caption wraps onto further lines when it is wider than the button, as
-// the tall buttons of the results screen need for their longer translations. The caption's
-// access key works as on any button.
-class WrappingButton : public QPushButton {
+// A push button whose caption wraps onto further lines when it is wider than the button.
+class WrappingButton : public CaptionButton {
     Q_OBJECT
 
   public:
@@ -17,5 +15,5 @@ class WrappingButton : public QPushButton {
     QRect captionArea() const;
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintContent(QStylePainter& painter, const QRect& content) override;
 };

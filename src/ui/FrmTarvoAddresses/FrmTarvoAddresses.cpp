@@ -1,36 +1,31 @@
 #include "ui/FrmTarvoAddresses/FrmTarvoAddresses.h"
 
-#include "ui/FrmResults/FrmResults.h"
-#include "ui/FrmTitle/FrmTitle.h"
+#include "ui/FrmTarvoAddresses/FrmTarvoAddressesLayout.h"
 #include "ui/common/Appearance.h"
-#include "ui/common/ScreenContext.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WidgetKit.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 
-FrmTarvoAddresses::FrmTarvoAddresses(ScreenContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
+namespace Layout = FrmTarvoAddressesLayout;
+
+FrmTarvoAddresses::FrmTarvoAddresses(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmTarvoAddresses"));
     setWindowTitle(QStringLiteral("Tarvo"));
-    setFixedSize(Twips::size(10095, 6600));
+    setFixedSize(Twips::size(Layout::ClientWidth, Layout::ClientHeight));
     Appearance::setBackground(this, Appearance::LightGrey);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("CmdClose"));
+    auto* close = WidgetKit::placed(new QPushButton(QStringLiteral("&Close"), this),
+                                    QStringLiteral("CmdClose"), Layout::CmdClose);
     close->setFont(Appearance::arial(8, true));
-    Twips::place(close, 600, 5760, 1935, 495);
     connect(close, &QPushButton::clicked, this, &FrmTarvoAddresses::CmdClose_Click);
 }
 
 void FrmTarvoAddresses::CmdClose_Click() {
-    if (m_context.ContactReturnScreen == 0)
-        m_context.screens.title->show();
-    else if (m_context.ContactReturnScreen == 1)
-        m_context.screens.results->show();
-    hide();
+    emit closeWanted();
 }
 
 void FrmTarvoAddresses::closeEvent(QCloseEvent* event) {
     event->accept();
-    m_context.shutdownProgram();
+    emit exitWanted();
 }

@@ -1,44 +1,41 @@
 #pragma once
 
-#include "data/TableCursor.h"
-
+#include <QStringList>
 #include <QWidget>
 
-#include <optional>
-
-class AppDatabase;
 class LinkLabel;
-class PictureBox;
 class QComboBox;
 class QLabel;
-class QPushButton;
-struct ScreenContext;
+class UserDialogs;
 
 // The start screen: the language, the way on to the data entry screen, the contact directory
-// and the product information, the maker's web address, and Exit. It holds the data sources
-// of the languages, the translation and the user settings for the whole run.
+// and the product information, the maker's web address, and Exit. It announces what the user
+// asks for; the program decides what shows.
 class FrmTitle : public QWidget {
     Q_OBJECT
 
   public:
     static inline const QString WebAddress = QStringLiteral("www.tarvo.example");
 
-    explicit FrmTitle(ScreenContext& context, QWidget* parent = nullptr);
+    explicit FrmTitle(UserDialogs& dialogs, QWidget* parent = nullptr);
     ~FrmTitle() override;
 
-    // Opens DatLanguages, DatTranslation and DatUserSettings, in that order.
-    void openDataSources(AppDatabase& database);
-    TableCursor& languagesSource() { return *m_languages; }
-    TableCursor& translationSource() { return *m_translation; }
-    TableCursor& userSettingsSource() { return *m_userSettings; }
-
-    // Adds each language from the languages cursor's current row to the end, in stored order.
-    void fillLanguageList();
+    // Adds the languages to the end of the list, in the order given; the text shown stays.
+    void addLanguages(const QStringList& languages);
+    // Shows a language as the list's text; when it is an entry of the list, that entry is selected.
+    void showLanguage(const QString& language);
     QComboBox* languageList() const { return m_languageList; }
 
   signals:
+    void dataEntryWanted();
+    void contactDirectoryWanted();
+    void productInfoWanted();
+    void exitWanted();
     // A language was picked from the list (not merely typed).
-    void languagePicked();
+    void languagePicked(const QString& language);
+    // The list's text changed, by a pick, by typing or by the program: the language the
+    // settings keep.
+    void languageTextChanged(const QString& text);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,16 +44,12 @@ class FrmTitle : public QWidget {
 
   private:
     void createControls();
-    void openDataEntry();
-    void openContactDirectory();
-    void openProductInfo();
-    void openWebAddress();
+    void CmdStartCalc_Click();
+    void ImgGlobe_Click();
+    void Img_Info_Click();
+    void Lblwebaddress_Click();
 
-    ScreenContext& m_context;
-    std::optional<TableCursor> m_languages;
-    std::optional<TableCursor> m_translation;
-    std::optional<TableCursor> m_userSettings;
-
+    UserDialogs& m_dialogs;
     QComboBox* m_languageList = nullptr;
     LinkLabel* m_webAddress = nullptr;
     QLabel* m_contactLabel = nullptr;

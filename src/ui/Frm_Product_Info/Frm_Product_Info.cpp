@@ -1,9 +1,7 @@
 #include "ui/Frm_Product_Info/Frm_Product_Info.h"
 
-#include "ui/FrmTitle/FrmTitle.h"
 #include "ui/Frm_Product_Info/ProductInfoLayout.h"
 #include "ui/common/Appearance.h"
-#include "ui/common/ScreenContext.h"
 #include "ui/common/Twips.h"
 
 #include <QCloseEvent>
@@ -45,8 +43,7 @@ QLabel* infoLabel(QWidget* frame, const char* name, const Layout::Box& box, cons
 
 } // namespace
 
-Frm_Product_Info::Frm_Product_Info(ScreenContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
+Frm_Product_Info::Frm_Product_Info(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Frm_Product_Info"));
     setWindowTitle(QStringLiteral("Info"));
     setFixedSize(Twips::size(Layout::ClientWidth, Layout::ClientHeight));
@@ -99,11 +96,6 @@ void Frm_Product_Info::closeEvent(QCloseEvent* event) {
     CmdExit_Click();
 }
 
-// Hiding never ends the program (only closing the last window would), so the start screen
-// can be shown after this window is gone.
 void Frm_Product_Info::CmdExit_Click() {
-    hide();
-    if (m_context.screens.title != nullptr) {
-        m_context.screens.title->show();
-    }
+    emit startScreenWanted();
 }

@@ -3,8 +3,6 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
-struct ScreenContext;
 
 // The product information window: a picture, the product name, version, release date,
 // supported platforms and company name, and Exit back to the start screen.
@@ -12,21 +10,23 @@ class Frm_Product_Info : public QWidget {
     Q_OBJECT
 
   public:
-    explicit Frm_Product_Info(ScreenContext& context, QWidget* parent = nullptr);
+    explicit Frm_Product_Info(QWidget* parent = nullptr);
 
-    // Written by the start screen at start-up from the program's version data.
+    // Written at start-up from the program's version data.
     void setVersionData(const QString& fileVersion, const QString& productName, const QString& companyName,
                         const QString& comments);
+
+  signals:
+    void startScreenWanted();
 
   protected:
     // The close box does what Exit does, so the program never runs on with no window shown.
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // Back to the start screen; without one (while the program is being put together) only hides.
+    // Back to the start screen.
     void CmdExit_Click();
 
-    ScreenContext& m_context;
     QLabel* m_lblInfo1 = nullptr;
     QLabel* m_lblInfo2 = nullptr;
     QLabel* m_lblInfo4 = nullptr;

@@ -6,6 +6,9 @@
 class QWidget;
 class QUrl;
 
+// The title of every message box: the application's title.
+inline const QString ApplicationTitle = QStringLiteral("Voltrix");
+
 // Every modal question the program asks, and every hand-over to the desktop, goes through
 // this seam, so that tests can answer it without a modal loop.
 class UserDialogs {

@@ -17,7 +17,7 @@ bool DataEntryScreen::open() {
     Appearance::applyToApplication(); // the program's style and fonts, before its windows exist
     if (!m_program->start())
         return false;
-    FrmTitle* title = m_program->context().screens.title;
+    FrmTitle* title = m_program->windows().title.get();
     title->show();
     QApplication::setActiveWindow(title);
     if (!QTest::qWaitForWindowActive(title))
@@ -28,7 +28,7 @@ bool DataEntryScreen::open() {
 }
 
 FrmDataInput& DataEntryScreen::window() const {
-    return *m_program->context().screens.dataInput;
+    return *m_program->windows().dataInput.get();
 }
 
 QWidget* DataEntryScreen::findControl(const QString& name) const {
@@ -62,7 +62,7 @@ QString DataEntryScreen::focusName() const {
 }
 
 void DataEntryScreen::pickLanguage(const QString& language) {
-    QComboBox* list = m_program->context().screens.title->languageList();
+    QComboBox* list = m_program->windows().title->languageList();
     const int index = list->findText(language);
     if (index < 0)
         qFatal("no language %s", qPrintable(language));

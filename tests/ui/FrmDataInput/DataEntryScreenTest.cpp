@@ -272,7 +272,7 @@ class DataEntryScreenTest : public QObject {
         QFETCH(QStringList, symbols);
         fillSomeProject();
         const ProjectRecord before = screen->window().projectRecord();
-        screen->window().focusControl(listName);
+        screen->control(listName)->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(screen->control(listName), Qt::Key(key));
         for (const QString& symbol : symbols)
             QCOMPARE(screen->captionOf(symbol), picked);
@@ -298,7 +298,7 @@ class DataEntryScreenTest : public QObject {
         fillSomeProject();
         const ProjectRecord before = screen->window().projectRecord();
         const QList<QRect> barsBefore = bars();
-        FrmTitle* title = screen->program().context().screens.title;
+        FrmTitle* title = screen->program().windows().title.get();
 
         QTest::keyClick(screen->focus(), Qt::Key_T, Qt::AltModifier); // "S&tart Screen"
         QTRY_VERIFY(title->isVisible());
@@ -360,7 +360,7 @@ class DataEntryScreenTest : public QObject {
         QVERIFY(screen->takeWarnings().isEmpty());
 
         QTest::keyClick(screen->focus(), Qt::Key_C, Qt::AltModifier); // "&Calculate Saving"
-        QTRY_VERIFY(screen->program().context().screens.results->isVisible());
+        QTRY_VERIFY(screen->program().windows().results->isVisible());
         QVERIFY(!screen->window().isVisible());
     }
 

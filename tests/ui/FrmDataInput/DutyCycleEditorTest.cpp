@@ -68,11 +68,11 @@ class DutyCycleEditorTest : public QObject {
     void enteringAZeroEntryEmptiesIt() {
         QFETCH(QString, shown);
         QFETCH(QString, afterEntering);
-        screen->window().setHourEntryText(4, shown);
+        entry(4)->setText(shown);                    // as a loaded project puts it
         QTest::mouseClick(entry(4), Qt::LeftButton); // entered by a click
         QCOMPARE(entry(4)->text(), afterEntering);
         screen->pressTab();
-        screen->window().setHourEntryText(5, shown);
+        entry(5)->setText(shown);
         QTest::keyClick(entry(5), Qt::Key_Backtab, Qt::ShiftModifier); // back to 4 by the keyboard
         screen->pressTab();                                            // and on to 5
         QCOMPARE(screen->focusName(), QStringLiteral("TxtHourEntry_5"));
@@ -218,7 +218,7 @@ class DutyCycleEditorTest : public QObject {
         QFETCH(double, height);
         int previous = 0;
         for (int i : {0, 7, 10}) {
-            screen->window().setHourEntryText(previous, "0"); // room for 24 hours
+            entry(previous)->setText("0"); // room for 24 hours
             previous = i;
             screen->enterHours(i, hours);
             QCOMPARE(bar(i)->geometry(), barAt(i, top, height));

@@ -135,7 +135,7 @@ class NumericFieldsTest : public QObject {
             screen->pressTab();
             QCOMPARE(screen->dialogs().warnings.size(), attempt);
         }
-        QCOMPARE(screen->dialogs().warnings.last().title, screen->program().context().applicationTitle);
+        QCOMPARE(screen->dialogs().warnings.last().title, ApplicationTitle);
         QCOMPARE(screen->focusName(), QStringLiteral("TxtEnergyRate"));
 
         QTest::keyClick(screen->focus(), Qt::Key_Backspace); // 10.0
@@ -204,8 +204,8 @@ class NumericFieldsTest : public QObject {
         QCOMPARE(screen->focusName(), QStringLiteral("TxtEnergyRate"));
         QVERIFY(screen->dialogs().fileDialogFilters.isEmpty());
         QVERIFY(screen->window().isVisible());
-        QVERIFY(!screen->program().context().screens.results->isVisible());
-        QVERIFY(!screen->program().context().screens.title->isVisible());
+        QVERIFY(!screen->program().windows().results->isVisible());
+        QVERIFY(!screen->program().windows().title->isVisible());
         QVERIFY(screen->edit("TxtUtilityRebate")->text().isEmpty()); // the calculation never ran
     }
 

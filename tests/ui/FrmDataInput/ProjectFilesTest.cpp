@@ -15,8 +15,6 @@ class ProjectFilesTest : public QObject {
     Q_OBJECT
 
   private:
-    using TextField = FrmDataInput::TextField;
-
     std::unique_ptr<DataEntryScreen> screen;
 
     QString inFolder(const QString& name) const { return screen->program().folder() + u'/' + name; }
@@ -65,7 +63,7 @@ class ProjectFilesTest : public QObject {
     // Picks entry `index` of a list with the keyboard, from the list's current entry.
     void pickWithKeys(const char* listName, int index) {
         auto* list = screen->control<QComboBox>(QLatin1String(listName));
-        screen->window().focusControl(QLatin1String(listName));
+        list->setFocus(Qt::OtherFocusReason);
         while (list->currentIndex() < index)
             QTest::keyClick(list, Qt::Key_Down);
         while (list->currentIndex() > index)
@@ -92,18 +90,17 @@ class ProjectFilesTest : public QObject {
 
     // Something else in every field, as another project would leave them.
     void overwriteEverything() {
+        for (const char* name : {"TxtProjectName", "TxtProjectEngineer", "TxtProjectDate", "TxtEnergyRate",
+                                 "TxtLoadPower", "TxtOperation", "TxtInverterCost", "TxtUtilityRebate"})
+            screen->edit(QLatin1String(name))->setText("1");
         FrmDataInput& window = screen->window();
-        for (TextField field : {TextField::ProjectName, TextField::ProjectEngineer, TextField::ProjectDate,
-                                TextField::EnergyRate, TextField::LoadPower, TextField::Operation,
-                                TextField::InverterCost, TextField::UtilityRebate})
-            window.setFieldText(field, "1");
         window.selectPowerUnits("kW");
         window.selectCurrency("~");
-        window.selectFlowControl(6);
+        pickWithKeys("CboFlowControl", 6);
         for (int i = 0; i < HourEntryCount; ++i)
-            window.setHourEntryText(i, "2");
-        window.setTotalHoursText("22");
-        window.redrawDutyCycle();
+            screen->edit(QStringLiteral("TxtHourEntry_%1").arg(i))->setText("0");
+        for (int i = 0; i < HourEntryCount; ++i)
+            screen->enterHours(i, "2"); // 22 hours: the bars and the total follow
     }
 
     QList<QRect> bars() const {

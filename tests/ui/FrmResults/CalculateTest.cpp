@@ -5,6 +5,7 @@
 #include "ui/FrmTitle/FrmTitle.h"
 #include "ui/common/Appearance.h"
 #include "ui/common/PictureBox.h"
+#include "ui/common/UserDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,9 +49,10 @@ class CalculateTest : public QObject {
         QVERIFY(program->graphPicture()->hasPicture());
         const QString method_ = methodText();
         QCOMPARE(program->resultsText(QStringLiteral("LblGraphTitle")),
-                 program->fixture().context().InverterTraceText + QStringLiteral(" vrs ") + method_);
+                 program->fixture().program().session().translation().inverterTraceText() +
+                     QStringLiteral(" vrs ") + method_);
         QCOMPARE(program->resultsText(QStringLiteral("LblInvTrace")),
-                 program->fixture().context().InverterTraceText);
+                 program->fixture().program().session().translation().inverterTraceText());
         QCOMPARE(program->resultsText(QStringLiteral("LblAltTrace")), method_);
     }
 
@@ -101,7 +103,7 @@ class CalculateTest : public QObject {
         const QList<RecordingDialogs::Warning> warnings = program->fixture().dialogs().warnings;
         QCOMPARE(warnings.size(), 1);
         QCOMPARE(warnings[0].text, QStringLiteral("! Energy Rate (Cost) = 0"));
-        QCOMPARE(warnings[0].title, program->fixture().context().applicationTitle);
+        QCOMPARE(warnings[0].title, ApplicationTitle);
         QCOMPARE(focusName(), QStringLiteral("TxtEnergyRate"));
         QCOMPARE(rebateText(), QStringLiteral("0"));
         QVERIFY(!program->results().isVisible());
@@ -161,7 +163,7 @@ class CalculateTest : public QObject {
         QVERIFY(program->activate(program->results()));
 
         program->click(program->results(), QStringLiteral("CmdContactTarvo"));
-        FrmTarvoAddresses& addresses = *program->fixture().context().screens.addresses;
+        FrmTarvoAddresses& addresses = *program->fixture().windows().addresses.get();
         QVERIFY(addresses.isVisible());
         QVERIFY(!program->results().isVisible());
         QVERIFY(program->activate(addresses));
@@ -169,7 +171,7 @@ class CalculateTest : public QObject {
 
         QVERIFY(!addresses.isVisible());
         QVERIFY(program->results().isVisible());
-        QVERIFY(!program->fixture().context().screens.title->isVisible());
+        QVERIFY(!program->fixture().windows().title->isVisible());
         QCOMPARE(program->shownFigures(), shown);
         verifyGraphOf(4);
     }
@@ -177,7 +179,7 @@ class CalculateTest : public QObject {
     // The title and legend take the language's names with the next calculation.
     void graphSpeaksTheChosenLanguage() {
         program->click(program->dataInput(), QStringLiteral("CmdReturn"));
-        FrmTitle& title = *program->fixture().context().screens.title;
+        FrmTitle& title = *program->fixture().windows().title.get();
         QVERIFY(program->activate(title));
         QComboBox* languages = title.languageList();
         languages->setFocus();

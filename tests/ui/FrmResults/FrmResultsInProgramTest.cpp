@@ -7,7 +7,6 @@
 #include "ui/FrmTitle/FrmTitle.h"
 #include "ui/common/Appearance.h"
 #include "ui/common/PictureBox.h"
-#include "ui/common/ScreenContext.h"
 #include "ui/common/Twips.h"
 
 #include <QApplication>
@@ -59,7 +58,7 @@ class FrmResultsInProgramTest : public QObject {
     }
     void captionsFitInEveryLanguage() {
         QFETCH(int, language);
-        QComboBox* languages = program->fixture().context().screens.title->languageList();
+        QComboBox* languages = program->fixture().windows().title->languageList();
         QCOMPARE(languages->count(), 7);
         languages->setCurrentIndex(language);
         emit languages->activated(language);
@@ -79,7 +78,7 @@ class FrmResultsInProgramTest : public QObject {
         }
 
         // The graph's texts as each method's calculation sets them.
-        const QString drive = program->fixture().context().InverterTraceText;
+        const QString drive = program->fixture().program().session().translation().inverterTraceText();
         auto* methods = program->control<QComboBox>(program->dataInput(), QStringLiteral("CboFlowControl"));
         QCOMPARE(methods->count(), 8);
         for (int method = 1; method < methods->count(); ++method) {
@@ -104,7 +103,7 @@ class FrmResultsInProgramTest : public QObject {
         showResults();
         program->click(program->results(), QStringLiteral("CmdReturn"));
         QVERIFY(!program->results().isVisible());
-        QVERIFY(program->fixture().context().screens.title->isVisible());
+        QVERIFY(program->fixture().windows().title->isVisible());
         QVERIFY(!program->dataInput().isVisible());
     }
 
@@ -120,8 +119,9 @@ class FrmResultsInProgramTest : public QObject {
         showResults();
         QTest::keyClick(focusOfResults(), Qt::Key_C, Qt::AltModifier);
         QTRY_VERIFY(!program->results().isVisible());
-        QVERIFY(program->fixture().context().screens.addresses->isVisible());
-        QCOMPARE(program->fixture().context().ContactReturnScreen, 1);
+        QVERIFY(program->fixture().windows().addresses->isVisible());
+        QCOMPARE(program->fixture().program().navigator().contactReturnScreen(),
+                 Navigator::ContactReturnScreen::ResultsScreen);
     }
 
     void printButtonDoesNothingYet() {

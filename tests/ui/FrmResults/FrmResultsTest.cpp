@@ -6,7 +6,6 @@
 #include "ui/FrmTitle/FrmTitle.h"
 #include "ui/common/Appearance.h"
 #include "ui/common/PictureBox.h"
-#include "ui/common/ScreenContext.h"
 #include "ui/common/Twips.h"
 
 #include <QApplication>
@@ -24,7 +23,6 @@ using namespace ResultsControls;
 class FrmResultsTest : public QObject {
     Q_OBJECT
 
-    ScreenContext context;
     std::unique_ptr<FrmResults> results;
 
     template <typename Widget = QLabel> Widget* control(const QString& name) const {
@@ -35,7 +33,7 @@ class FrmResultsTest : public QObject {
     }
 
   private slots:
-    void init() { results = std::make_unique<FrmResults>(context); }
+    void init() { results = std::make_unique<FrmResults>(); }
     void cleanup() { results.reset(); }
 
     // The places of the design, in twips; inside a frame relative to the frame.

@@ -42,7 +42,7 @@ bool ResultsProgram::openWithoutPictures() {
 }
 
 bool ResultsProgram::openDataEntry() {
-    FrmTitle* title = m_fixture->context().screens.title;
+    FrmTitle* title = m_fixture->windows().title.get();
     if (!activate(*title))
         return false;
     click(*title, QStringLiteral("CmdStartCalc"));
@@ -50,11 +50,11 @@ bool ResultsProgram::openDataEntry() {
 }
 
 FrmDataInput& ResultsProgram::dataInput() const {
-    return *m_fixture->context().screens.dataInput;
+    return *m_fixture->windows().dataInput.get();
 }
 
 FrmResults& ResultsProgram::results() const {
-    return *m_fixture->context().screens.results;
+    return *m_fixture->windows().results.get();
 }
 
 PictureBox* ResultsProgram::graphPicture() const {

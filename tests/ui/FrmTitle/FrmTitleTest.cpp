@@ -1,8 +1,8 @@
+#include "ui/FrmTitle/FrmTitle.h"
 #include "common/ProgramFixture.h"
 #include "ui/FrmDataInput/FrmDataInput.h"
 #include "ui/FrmResults/FrmResults.h"
 #include "ui/FrmTarvoAddresses/FrmTarvoAddresses.h"
-#include "ui/FrmTitle/FrmTitle.h"
 #include "ui/Frm_Product_Info/Frm_Product_Info.h"
 #include "ui/common/LinkLabel.h"
 
@@ -14,7 +14,7 @@
 class FrmTitleTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<ProgramFixture> fixture;
     FrmTitle* title = nullptr;
     LinkLabel* link = nullptr;
@@ -37,11 +37,11 @@ private:
         return !link->font().underline() && link->palette().color(QPalette::WindowText) == QColor(Qt::black);
     }
 
-private slots:
+  private slots:
     void init() {
         fixture = std::make_unique<ProgramFixture>();
         QVERIFY(fixture->start());
-        title = fixture->context().screens.title;
+        title = fixture->windows().title.get();
         link = title->findChild<LinkLabel*>("Lblwebaddress");
         QApplication::setActiveWindow(title);
         QVERIFY(QTest::qWaitForWindowActive(title));
@@ -77,7 +77,7 @@ private slots:
     void linkIsPlainWhenTheStartScreenGetsTheFocus() {
         moveOverLink();
         QTRY_VERIFY(looksHot());
-        FrmDataInput* other = fixture->context().screens.dataInput;
+        FrmDataInput* other = fixture->windows().dataInput.get();
         other->show();
         QApplication::setActiveWindow(other);
         QVERIFY(QTest::qWaitForWindowActive(other));
@@ -89,17 +89,17 @@ private slots:
 
     void startButtonOpensTheDataEntryScreen() {
         QTest::mouseClick(title->findChild<QPushButton*>("CmdStartCalc"), Qt::LeftButton);
-        QVERIFY(fixture->context().screens.dataInput->isVisible());
+        QVERIFY(fixture->windows().dataInput->isVisible());
         QVERIFY(!title->isVisible());
-        showActive(fixture->context().screens.dataInput);
-        QTest::mouseClick(fixture->context().screens.dataInput->findChild<QPushButton*>("CmdReturn"), Qt::LeftButton);
+        showActive(fixture->windows().dataInput.get());
+        QTest::mouseClick(fixture->windows().dataInput->findChild<QPushButton*>("CmdReturn"), Qt::LeftButton);
         QVERIFY(title->isVisible());
-        QVERIFY(!fixture->context().screens.dataInput->isVisible());
+        QVERIFY(!fixture->windows().dataInput->isVisible());
     }
 
     void infoPictureOpensTheProductInformation() {
         QTest::mouseClick(title->findChild<QWidget*>("Img_Info"), Qt::LeftButton);
-        QVERIFY(fixture->context().screens.productInfo->isVisible());
+        QVERIFY(fixture->windows().productInfo->isVisible());
         QVERIFY(!title->isVisible());
     }
 
@@ -113,13 +113,14 @@ private slots:
     }
     void contactDirectoryReturnsToItsOpener() {
         QFETCH(QString, opener);
-        const Screens& screens = fixture->context().screens;
+        const Windows& screens = fixture->windows();
         QPushButton* close = screens.addresses->findChild<QPushButton*>("CmdClose");
         auto openFromResults = [&] {
             title->hide();
-            showActive(screens.results);
+            showActive(screens.results.get());
             QTest::mouseClick(screens.results->findChild<QPushButton*>("CmdContactTarvo"), Qt::LeftButton);
-            QCOMPARE(fixture->context().ContactReturnScreen, 1);
+            QCOMPARE(fixture->program().navigator().contactReturnScreen(),
+                     Navigator::ContactReturnScreen::ResultsScreen);
         };
         if (opener == "CmdContactTarvo") {
             openFromResults();
@@ -127,17 +128,18 @@ private slots:
         } else {
             if (opener.startsWith("results")) {
                 openFromResults();
-                showActive(screens.addresses);
+                showActive(screens.addresses.get());
                 QTest::mouseClick(close, Qt::LeftButton);
                 screens.results->hide();
                 showActive(title);
             }
             QTest::mouseClick(title->findChild<QWidget*>(opener.section(' ', -1)), Qt::LeftButton);
-            QCOMPARE(fixture->context().ContactReturnScreen, 0);
+            QCOMPARE(fixture->program().navigator().contactReturnScreen(),
+                     Navigator::ContactReturnScreen::StartScreen);
             QVERIFY(!title->isVisible());
         }
         QVERIFY(screens.addresses->isVisible());
-        showActive(screens.addresses);
+        showActive(screens.addresses.get());
         QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(!screens.addresses->isVisible());
         const bool backToResults = opener == "CmdContactTarvo";

@@ -1,12 +1,14 @@
 #include "ui/Frm_Product_Info/Frm_Product_Info.h"
+#include "common/ProgramFixture.h"
 #include "ui/FrmTitle/FrmTitle.h"
-#include "ui/common/ScreenContext.h"
+#include "ui/common/PictureBox.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -16,9 +18,7 @@ class Frm_Product_InfoTest : public QObject {
     Q_OBJECT
 
   private:
-    ScreenContext m_context;
-    std::unique_ptr<FrmTitle> m_title;
-    std::unique_ptr<Frm_Product_Info> m_info;
+    std::unique_ptr<Frm_Product_Info> m_info; // the window alone
 
     template <typename Widget = QLabel> Widget* control(const char* name) const {
         auto* widget = m_info->findChild<Widget*>(QString::fromLatin1(name));
@@ -28,57 +28,55 @@ class Frm_Product_InfoTest : public QObject {
         return widget;
     }
 
-    // As the start screen opens it: hides itself and shows the information window.
-    void openFromStartScreen() {
-        m_title->hide();
-        m_info->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_info.get()));
+    // The whole program, with the information window opened by the start screen's picture.
+    static void openFromStartScreen(ProgramFixture& fixture) {
+        FrmTitle& title = *fixture.windows().title;
+        title.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&title));
+        QTest::mouseClick(title.findChild<PictureBox*>(QStringLiteral("Img_Info")), Qt::LeftButton);
+        QVERIFY(fixture.windows().productInfo->isVisible());
+        QVERIFY(!title.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.windows().productInfo.get()));
     }
 
   private slots:
-    void init() {
-        m_context = ScreenContext{};
-        m_title = std::make_unique<FrmTitle>(m_context);
-        m_info = std::make_unique<Frm_Product_Info>(m_context);
-        m_context.screens.title = m_title.get();
-        m_context.screens.productInfo = m_info.get();
-    }
+    void init() { m_info = std::make_unique<Frm_Product_Info>(); }
 
-    void cleanup() {
-        m_info.reset();
-        m_title.reset();
-    }
+    void cleanup() { m_info.reset(); }
 
     void exitReturnsToTheStartScreen() {
-        openFromStartScreen();
-        QTest::mouseClick(control<QPushButton>("CmdExit"), Qt::LeftButton);
-        QVERIFY(!m_info->isVisible());
-        QVERIFY(m_title->isVisible());
+        ProgramFixture fixture;
+        QVERIFY(fixture.start());
+        Frm_Product_Info& info = *fixture.windows().productInfo;
+        // The window can be opened and left any number of times.
+        for (int round = 0; round < 3; ++round) {
+            openFromStartScreen(fixture);
+            QTest::mouseClick(info.findChild<QPushButton*>(QStringLiteral("CmdExit")), Qt::LeftButton);
+            QVERIFY(!info.isVisible());
+            QVERIFY(fixture.windows().title->isVisible());
+        }
+        QVERIFY(!fixture.ended());
     }
 
     void closeBoxReturnsToTheStartScreen() {
-        openFromStartScreen();
-        QVERIFY(m_info->windowHandle()->close());
-        QVERIFY(!m_info->isVisible());
-        QVERIFY(m_title->isVisible());
+        ProgramFixture fixture;
+        QVERIFY(fixture.start());
+        openFromStartScreen(fixture);
+        QVERIFY(fixture.windows().productInfo->windowHandle()->close());
+        QVERIFY(!fixture.windows().productInfo->isVisible());
+        QVERIFY(fixture.windows().title->isVisible());
+        QVERIFY(!fixture.ended());
     }
 
-    // The window can be opened and left any number of times.
-    void exitWorksEveryTime() {
-        for (int round = 0; round < 3; ++round) {
-            openFromStartScreen();
-            QTest::mouseClick(control<QPushButton>("CmdExit"), Qt::LeftButton);
-            QVERIFY(!m_info->isVisible());
-            QVERIFY(m_title->isVisible());
-        }
-    }
-
-    void exitWithoutStartScreenOnlyHides() {
-        m_context.screens.title = nullptr;
-        openFromStartScreen();
+    // On its own the window only asks for the start screen, by Exit and by its close box.
+    void exitAsksForTheStartScreen() {
+        QSignalSpy asked(m_info.get(), &Frm_Product_Info::startScreenWanted);
+        m_info->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_info.get()));
         QTest::mouseClick(control<QPushButton>("CmdExit"), Qt::LeftButton);
-        QVERIFY(!m_info->isVisible());
-        QVERIFY(!m_title->isVisible());
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(m_info->windowHandle()->close());
+        QCOMPARE(asked.count(), 2);
     }
 
     void startScreenWritesTheVersionData() {
@@ -128,7 +126,8 @@ class Frm_Product_InfoTest : public QObject {
     // The artwork is drawn when the program carries it, and its absence is no error.
     void pictureShowsTheArtworkWhenPresent() {
         const bool artworkPresent = QFile::exists(QStringLiteral(":/art/info_splat.svg"));
-        openFromStartScreen();
+        m_info->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_info.get()));
         QCOMPARE(control("Img_Info_Splat")->pixmap().isNull(), !artworkPresent);
         if (artworkPresent) {
             const QImage shown = control("Img_Info_Splat")->grab().toImage();

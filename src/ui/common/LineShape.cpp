@@ -1,4 +1,4 @@
-#include "ui/FrmDataInput/LineShape.h"
+#include "ui/common/LineShape.h"
 
 #include "ui/common/Appearance.h"
 #include "ui/common/Twips.h"

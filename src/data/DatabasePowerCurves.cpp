@@ -1,11 +1,12 @@
-#include "cli/DatabaseCurveSource.h"
+#include "data/DatabasePowerCurves.h"
 
+#include "data/AppDatabase.h"
 #include "data/PowerCurveReader.h"
 
-DatabaseCurveSource::DatabaseCurveSource(AppDatabase& database)
+DatabasePowerCurves::DatabasePowerCurves(AppDatabase& database)
     : m_cursor(database.openTable(PowerCurveTableName, true)) {}
 
-PowerCurveTable DatabaseCurveSource::curvesFor(const PowerCurveColumnChoice& choice) {
+PowerCurveTable DatabasePowerCurves::curvesFor(const PowerCurveColumnChoice& choice) {
     const QString key = choice.methodColumn() + u'\n' + choice.driveColumn();
     const auto known = m_read.constFind(key);
     if (known != m_read.constEnd())

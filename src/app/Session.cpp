@@ -1,0 +1,40 @@
+#include "app/Session.h"
+
+#include "data/AppDatabase.h"
+#include "data/DatabasePowerCurves.h"
+
+namespace {
+
+QStringList readLanguages(AppDatabase& database) {
+    TableCursor languages = database.openTable(LanguagesTableName, false);
+    return offeredLanguages(languages);
+}
+
+} // namespace
+
+Session::Session(const QString& programFolder)
+    : m_programFolder(programFolder), m_database(AppDatabase::openInFolder(programFolder)),
+      m_languages(readLanguages(*m_database)),
+      m_translationTable(m_database->openTable(TranslationTableName, true)),
+      m_settingsTable(m_database->openTable(UserSettings::TableName, true)),
+      m_powerCurves(std::make_unique<DatabasePowerCurves>(*m_database)),
+      m_choices(UserSettings::restore(m_settingsTable)) {}
+
+Session::~Session() = default;
+
+void Session::saveChoices() {
+    UserSettings::save(m_settingsTable, m_choices);
+}
+
+LanguageChoice Session::chooseLanguage(const QString& stored) const {
+    return ::chooseLanguage(stored, m_languages, m_translationTable);
+}
+
+const Translation& Session::readTranslation(const QString& language) {
+    m_translation = Translation::read(m_translationTable, language);
+    return m_translation;
+}
+
+PowerCurveSource& Session::powerCurves() {
+    return *m_powerCurves;
+}

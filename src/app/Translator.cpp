@@ -1,0 +1,22 @@
+#include "app/Translator.h"
+
+#include "app/Session.h"
+#include "app/Windows.h"
+#include "data/TranslationPlacement.h"
+#include "ui/common/Captions.h"
+
+void Translator::ApplyTranslation(const QString& language) {
+    // All 50 rows are read before any is shown, so a language without a column changes nothing.
+    const Translation& texts = m_session.readTranslation(language);
+
+    for (const TranslationPlacement::Caption& placed : TranslationPlacement::Captions) {
+        QWidget* target = m_windows.named(QLatin1String(placed.window));
+        if (target && *placed.control)
+            target = target->findChild<QWidget*>(QLatin1String(placed.control));
+        Q_ASSERT_X(target, "ApplyTranslation", placed.control);
+        if (target)
+            Captions::set(target, texts.row(placed.row));
+    }
+    const Translation::MethodNames methods = texts.methodNames();
+    m_windows.dataInput->refillFlowControlList(QStringList(methods.begin(), methods.end()));
+}

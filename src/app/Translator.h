@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class Session;
+struct Windows;
+
+// Puts the texts of a language onto the windows.
+class Translator {
+  public:
+    Translator(Windows& windows, Session& session) : m_windows(windows), m_session(session) {}
+
+    // Reads the 50 texts of `language` and puts them onto the windows: the captions, the
+    // method list (its selection kept) and the drive curve's name. Throws DatabaseError,
+    // changing nothing, when the language names no column.
+    void ApplyTranslation(const QString& language);
+
+  private:
+    Windows& m_windows;
+    Session& m_session;
+};
