@@ -32,8 +32,8 @@ inline const std::array<Figure, 10> Figures{{
     {"AltDailyEnergy", nullptr, &SavingsResult::altDailyEnergy},
 }};
 
-// The shortest text that reads back to the figure, "." as the point; empty for a figure
-// without meaning (a payback over a zero saving) or one too large to hold.
+// The shortest text that reads back to the figure, "." as the point (-0 is "-0.0");
+// empty for a figure without meaning (a payback over a zero saving) or one too large to hold.
 std::optional<QString> plainNumber(double figure);
 
 } // namespace ResultFields

@@ -3,6 +3,7 @@
 #include "core/DecimalText.h"
 #include "core/LeadingNumber.h"
 
+#include <cmath>
 #include <limits>
 
 float powerUnitFactor(QStringView powerUnits) {
@@ -23,11 +24,15 @@ double heldValue(double money) {
 
 namespace {
 
-// A zero saving leaves the payback without meaning; NaN shows as "N/A".
+// A zero saving leaves the payback without meaning; NaN shows as "N/A". A negative quotient
+// keeps its sign even where it rounds to zero (a rebate just above the cost), so that it
+// still reads "N/A".
 double payback(double netCost, double heldSaving, int decimals) {
     if (heldSaving == 0.0)
         return std::numeric_limits<double>::quiet_NaN();
-    return DecimalText::roundHalfEven(netCost / heldSaving, decimals);
+    const double quotient = netCost / heldSaving;
+    const double rounded = DecimalText::roundHalfEven(quotient, decimals);
+    return quotient < 0.0 ? std::copysign(rounded, -1.0) : rounded;
 }
 
 } // namespace

@@ -25,7 +25,8 @@ QString moneyText(double figure, const QString& currency, const QLocale& locale,
 }
 
 QString paybackText(double figure, const QLocale& locale) {
-    if (std::isnan(figure) || figure < 0.0)
+    // -0 is a negative quotient rounded to zero.
+    if (std::isnan(figure) || std::signbit(figure))
         return NotApplicableText;
     if (!std::isfinite(figure))
         return ErrorText;
@@ -33,9 +34,8 @@ QString paybackText(double figure, const QLocale& locale) {
     if (locale.zeroDigit() == u'0') {
         // The shortest round-trip digits need no rounding, only the regional decimal separator.
         std::array<char, 400> buffer{};
-        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                       figure == 0.0 ? 0.0 : figure, std::chars_format::fixed)
-                             .ptr;
+        const auto end =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), figure, std::chars_format::fixed).ptr;
         text = QString::fromLatin1(buffer.data(), end - buffer.data());
         const qsizetype point = text.indexOf(u'.');
         if (point >= 0)
@@ -43,7 +43,7 @@ QString paybackText(double figure, const QLocale& locale) {
     } else {
         QLocale plain = locale;
         plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
-        text = plain.toString(figure == 0.0 ? 0.0 : figure, 'f', QLocale::FloatingPointShortest);
+        text = plain.toString(figure, 'f', QLocale::FloatingPointShortest);
     }
     return text.size() > PaybackTextLimit ? ErrorText : text;
 }

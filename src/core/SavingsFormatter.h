@@ -14,7 +14,8 @@ inline constexpr int PaybackTextLimit = 10;
 QString moneyText(double figure, const QString& currency, const QLocale& locale, int limit);
 
 // The rounded payback in plain notation without grouping or trailing zeros ("126", "0.51");
-// "N/A" when it is negative or has no meaning.
+// "N/A" when it is negative (-0 included: a negative quotient rounded to zero) or has no
+// meaning.
 QString paybackText(double figure, const QLocale& locale);
 
 SavingsTexts FormatSavingsResult(const SavingsResult& result, const QString& currency, const QLocale& locale);

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The figures of one calculation. Money figures are in the project's currency; a payback
-// is NaN when the saving it divides by is zero (the quotient has no meaning then).
+// is NaN when the saving it divides by is zero (the quotient has no meaning then), and a
+// negative quotient that rounds to zero is held as -0.
 struct SavingsResult {
     double driveDailyEnergy = 0.0; // kWh per day with the drive
     double altDailyEnergy = 0.0;   // kWh per day with the present method (a single-precision sum)

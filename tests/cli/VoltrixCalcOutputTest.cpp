@@ -225,6 +225,34 @@ class VoltrixCalcOutputTest : public QObject {
         QCOMPARE(row[16], QString());
     }
 
+    // A rebate 0.26 above the cost over a saving of $ 15.84 a day: the quotients round to zero
+    // but are negative.
+    void writesNotApplicableForARebateJustAboveTheCost() {
+        const QString file = CalcProgramFolder::fixture(QStringLiteral("rebate-above-cost.VLX"));
+        const CalcRunResult table = m_program.run({"--curves", m_curves, "--locale", "en_US", file});
+        QCOMPARE(table.exitCode, 0);
+        const QString out = QString::fromUtf8(table.out);
+        for (const char* line : {R"(Daily Saving\s+\$ 15\.84)", R"(Payback Period \(Days\)\s+N/A)",
+                                 R"(Payback Period \(Years\)\s+N/A)"})
+            QVERIFY2(QRegularExpression(QStringLiteral(R"(\n  %1\r?\n)").arg(QLatin1String(line)))
+                         .match(out)
+                         .hasMatch(),
+                     qPrintable(out));
+
+        // The figures are zeros that keep the quotient's sign, written so that JSON readers keep it.
+        const CalcRunResult json = m_program.run({"--json", "--curves", m_curves, "--locale", "en_US", file});
+        QCOMPARE(json.exitCode, 0);
+        const QJsonObject texts = jsonLine(json.out.trimmed()).value("texts").toObject();
+        QCOMPARE(texts.value("PaybackDays").toString(), QStringLiteral("N/A"));
+        QCOMPARE(texts.value("PaybackYears").toString(), QStringLiteral("N/A"));
+        QVERIFY2(json.out.contains(R"("PaybackDays":-0.0,"PaybackYears":-0.0,)"), json.out.constData());
+
+        const CalcRunResult csv = m_program.run({"--csv", "--curves", m_curves, "--locale", "en_US", file});
+        const QStringList row = csvRows(csv.out).value(1);
+        QCOMPARE(row.mid(7, 2), (QStringList{"N/A", "N/A"}));
+        QCOMPARE(row.mid(15, 2), (QStringList{"-0.0", "-0.0"}));
+    }
+
     void quotesCsvFieldsThatNeedIt() {
         const QString file = m_program.writeProject(QStringLiteral("north, \"old\" hall.VLX"),
                                                     fixtureProject("kilowatt-example.VLX"));

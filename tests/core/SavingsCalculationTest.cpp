@@ -173,14 +173,55 @@ class SavingsCalculationTest : public QObject {
         QCOMPARE(texts.paybackYears, QStringLiteral("N/A"));
     }
 
-    void rebateAboveCostShowsNotApplicable() {
+    // The sign of the quotient decides, not that of its rounded figure.
+    void rebateAgainstCost_data() {
+        QTest::addColumn<QString>("inverterCost");
+        QTest::addColumn<QString>("rebate");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("years");
+        QTest::newRow("rebate far above cost") << "2000"
+                                               << "2500"
+                                               << "N/A"
+                                               << "N/A";
+        // -0.26 / 15.84 and -0.26 / 3960 both round to zero.
+        QTest::newRow("rebate just above cost") << "0.12"
+                                                << "0.38"
+                                                << "N/A"
+                                                << "N/A";
+        QTest::newRow("rebate equal to cost") << "0.38"
+                                              << "0.38"
+                                              << "0"
+                                              << "0";
+        QTest::newRow("rebate just below cost") << "0.38"
+                                                << "0.12"
+                                                << "0"
+                                                << "0";
+    }
+    void rebateAgainstCost() {
+        QFETCH(QString, inverterCost);
+        QFETCH(QString, rebate);
+        QFETCH(QString, days);
+        QFETCH(QString, years);
         ProjectRecord record = kilowattProject();
-        record.utilityRebate = "2500";
+        record.inverterCost = inverterCost;
+        record.utilityRebate = rebate;
         const SavingsTexts texts =
             FormatSavingsResult(CalculateSavings(record, kilowattCurves()), "$", UnitedStates);
         QCOMPARE(texts.dailySaving, QStringLiteral("$ 15.84"));
-        QCOMPARE(texts.paybackDays, QStringLiteral("N/A"));
-        QCOMPARE(texts.paybackYears, QStringLiteral("N/A"));
+        QCOMPARE(texts.paybackDays, days);
+        QCOMPARE(texts.paybackYears, years);
+    }
+
+    // With nothing to pay back the quotient is zero, not negative, whatever the saving.
+    void rebateEqualToCostWithNegativeSavingIsZero() {
+        ProjectRecord record = kilowattProject();
+        record.utilityRebate = record.inverterCost;
+        PowerCurveTable curves = kilowattCurves();
+        std::swap(curves[5].driveCurveValue, curves[5].altCurveValue);
+        const SavingsTexts texts = FormatSavingsResult(CalculateSavings(record, curves), "$", UnitedStates);
+        QCOMPARE(texts.dailySaving, QStringLiteral("$ -15.84"));
+        QCOMPARE(texts.paybackDays, QStringLiteral("0"));
+        QCOMPARE(texts.paybackYears, QStringLiteral("0"));
     }
 
     // A zero saving would divide by zero; the paybacks read "N/A" and the rest is shown.
@@ -248,6 +289,7 @@ class SavingsCalculationTest : public QObject {
         QTest::newRow("eleven characters") << 10000000000.0 << "ERR";
         QTest::newRow("negative before length") << -100000000000.0 << "N/A";
         QTest::newRow("negative") << -3.0 << "N/A";
+        QTest::newRow("negative rounded to zero") << -0.0 << "N/A";
         QTest::newRow("undefined") << std::nan("") << "N/A";
         QTest::newRow("zero") << 0.0 << "0";
     }

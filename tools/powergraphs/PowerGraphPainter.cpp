@@ -60,6 +60,11 @@ QImage PowerGraphPainter::draw() const {
     QImage picture(Width, Height, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
+    paint(painter);
+    return picture;
+}
+
+void PowerGraphPainter::paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     drawGrid(painter);
@@ -67,7 +72,6 @@ QImage PowerGraphPainter::draw() const {
     // The drive is drawn last: where the curves meet, its green stays visible.
     drawCurve(painter, &PowerCurveRow::altCurveValue, MethodColour);
     drawCurve(painter, &PowerCurveRow::driveCurveValue, DriveColour);
-    return picture;
 }
 
 void PowerGraphPainter::drawGrid(QPainter& painter) const {
@@ -110,13 +114,12 @@ void PowerGraphPainter::drawAxisLabels(QPainter& painter) const {
     }
 
     painter.setFont(arialPixels(26, true));
-    painter.drawText(QRectF(m_plot.left(), Height - 44, m_plot.width(), 36), Qt::AlignCenter,
-                     QStringLiteral("Flow (%)"));
+    painter.drawText(QRectF(m_plot.left(), Height - 44, m_plot.width(), 36), Qt::AlignCenter, FlowAxisTitle);
     painter.save();
     painter.translate(8, m_plot.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-m_plot.height() / 2 - 40, 0, m_plot.height() + 80, 34), Qt::AlignCenter,
-                     QStringLiteral("Power (% of rated)"));
+                     PowerAxisTitle);
     painter.restore();
 }
 

@@ -10,6 +10,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +43,49 @@ PowerCurveTable curvesOf(const ProgramFixture& fixture, int method) {
     choice.select(method, FlowControlMethod::methodColumn(method));
     return readPowerCurveTable(cursor, choice);
 }
+
+// A paint device that keeps the texts drawn on it and throws the rest away.
+class TextRecorder : public QPaintDevice {
+  public:
+    QStringList texts() const { return m_engine.texts; }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return PowerGraphPainter::Width;
+        case PdmHeight:
+            return PowerGraphPainter::Height;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 96; // dots per inch; the painter sizes its fonts in pixels
+        }
+    }
+
+  private:
+    struct Engine : QPaintEngine {
+        // With every feature the painter hands each text over whole, rotated or not.
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        // Lines and ellipses end up here; the engine's own polygon forms call one another.
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        using QPaintEngine::drawPolygon;
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        Type type() const override { return User; }
+        QStringList texts;
+    };
+    mutable Engine m_engine;
+};
 
 } // namespace
 
@@ -80,6 +127,23 @@ class PowerGraphsTest : public QObject {
         QVERIFY(near(colourAt(throttling, pump, 5, 82), PowerGraphPainter::MethodColour));
         QVERIFY(near(colourAt(throttling, pump, 5, 22), PowerGraphPainter::DriveColour));
         QVERIFY(!near(colourAt(throttling, pump, 5, 90), PowerGraphPainter::DriveColour)); // the fan drive
+    }
+
+    // One picture serves every language: it shows numbers and the symbols P and Q, no word.
+    void picturesCarryNoWords() {
+        ProgramFixture fixture;
+        TextRecorder recorder;
+        {
+            QPainter painter(&recorder);
+            PowerGraphPainter(curvesOf(fixture, 1)).paint(painter);
+        }
+        const QStringList texts = recorder.texts();
+        QVERIFY2(texts.contains(PowerGraphPainter::PowerAxisTitle), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(PowerGraphPainter::FlowAxisTitle), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(QStringLiteral("100")), qPrintable(texts.join(u'|')));
+        const QRegularExpression word(QStringLiteral("\\p{L}{2}"));
+        for (const QString& text : texts)
+            QVERIFY2(!word.match(text).hasMatch(), qPrintable(text));
     }
 
     // A curve table the calculation would refuse gives no pictures, and the earlier ones stay.
