@@ -28,10 +28,3 @@ function(voltrix_add_test)
     set_tests_properties(${T_NAME} PROPERTIES LABELS windows)
   endif()
 endfunction()
-
-# Adds a folder that a later piece of work creates; absent folders are skipped.
-macro(voltrix_optional_subdirectory dir)
-  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
-    add_subdirectory(${dir})
-  endif()
-endmacro()

@@ -2,10 +2,10 @@
 VOLTRIX_PACKAGES=(
   g++ cmake pkg-config
   qt6-base-dev qt6-svg-dev
-  libsqlcipher-dev sqlcipher
+  libsqlcipher-dev
   libbenchmark-dev
   fonts-liberation
-  xvfb xauth xdotool imagemagick poppler-utils
+  xvfb xauth poppler-utils
 )
 
 # Installs whatever of VOLTRIX_PACKAGES is missing; quiet and quick when nothing is.

@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 voltrix_install_packages
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTRIX_WERROR=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTRIX_WERROR=OFF
 cmake --build build -j"$(nproc)" --target voltrix voltrix-calc
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
