@@ -64,7 +64,7 @@ Frm_Product_Info::Frm_Product_Info(QWidget* parent) : QWidget(parent) {
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Appearance::setBackground(frame, Appearance::LightGrey);
 
-    // The texts until the start screen writes the version data.
+    // Shown until the version data are written at start-up.
     m_lblInfo2 = infoLabel(frame, "Lbl_Info2", Layout::Lbl_Info2, QStringLiteral("Voltrix"));
     m_lblInfo2->setFont(arialBold(Layout::ProductNamePoints));
     m_lblInfo2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
