@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MakerWebAddress.h"
 #include "data/TableCursor.h"
 
 #include <QWidget>
@@ -21,7 +22,7 @@ class FrmTitle : public QWidget {
     Q_OBJECT
 
   public:
-    static inline const QString WebAddress = QStringLiteral("www.tarvo.example");
+    static inline const QString WebAddress = QString::fromLatin1(MakerWebAddress);
 
     explicit FrmTitle(ScreenContext& context, QWidget* parent = nullptr);
     ~FrmTitle() override;
