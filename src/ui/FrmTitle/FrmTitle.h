@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/MakerWebAddress.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -15,7 +17,7 @@ class FrmTitle : public QWidget {
     Q_OBJECT
 
   public:
-    static inline const QString WebAddress = QStringLiteral("www.tarvo.example");
+    static inline const QString WebAddress = QString::fromLatin1(MakerWebAddress);
 
     explicit FrmTitle(UserDialogs& dialogs, QWidget* parent = nullptr);
     ~FrmTitle() override;
