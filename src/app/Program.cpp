@@ -64,11 +64,12 @@ bool Program::start() {
 }
 
 // Hidden, in the order the start-up creates them; the data entry screen reads its curves
-// through the session.
+// through the session, the contact directory is handed its offices.
 void Program::createWindows() {
     m_windows.title = std::make_unique<FrmTitle>(m_dialogs);
     m_windows.dataInput = std::make_unique<FrmDataInput>(m_dialogs, &m_session->powerCurves());
-    m_windows.addresses = std::make_unique<FrmTarvoAddresses>();
+    m_windows.addresses = std::make_unique<FrmTarvoAddresses>(m_dialogs);
+    m_windows.addresses->setOffices(m_session->offices());
     m_windows.results = std::make_unique<FrmResults>();
     m_windows.print = std::make_unique<FrmPrint>();
     m_windows.productInfo = std::make_unique<Frm_Product_Info>();

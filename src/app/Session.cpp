@@ -10,6 +10,11 @@ QStringList readLanguages(AppDatabase& database) {
     return offeredLanguages(languages);
 }
 
+QList<Office> readOfficeTable(AppDatabase& database) {
+    TableCursor addresses = database.openTable(OfficeTableName, true);
+    return readOffices(addresses);
+}
+
 } // namespace
 
 Session::Session(const QString& programFolder)
@@ -18,7 +23,7 @@ Session::Session(const QString& programFolder)
       m_translationTable(m_database->openTable(TranslationTableName, true)),
       m_settingsTable(m_database->openTable(UserSettings::TableName, true)),
       m_powerCurves(std::make_unique<DatabasePowerCurves>(*m_database)),
-      m_choices(UserSettings::restore(m_settingsTable)) {}
+      m_offices(readOfficeTable(*m_database)), m_choices(UserSettings::restore(m_settingsTable)) {}
 
 Session::~Session() = default;
 

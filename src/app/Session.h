@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LanguageChoice.h"
+#include "data/OfficeDirectory.h"
 #include "data/TableCursor.h"
 #include "data/Translation.h"
 #include "data/UserSettings.h"
@@ -20,8 +21,8 @@ class PowerCurveSource;
 class Session {
   public:
     // Opens the database in the program folder and its tables in the order the start-up
-    // names them (languages, translation, settings, power curves), and reads the languages
-    // offered and the three settings. Throws DatabaseError.
+    // names them (languages, translation, settings, power curves, addresses), and reads the
+    // languages offered, the offices and the three settings. Throws DatabaseError.
     explicit Session(const QString& programFolder);
     ~Session();
     Session(const Session&) = delete;
@@ -48,6 +49,9 @@ class Session {
 
     PowerCurveSource& powerCurves();
 
+    // The maker's offices, read once per run in stored order.
+    const QList<Office>& offices() const { return m_offices; }
+
   private:
     // In the order the tables are opened.
     QString m_programFolder;
@@ -56,6 +60,7 @@ class Session {
     TableCursor m_translationTable;
     TableCursor m_settingsTable;
     std::unique_ptr<DatabasePowerCurves> m_powerCurves;
+    QList<Office> m_offices;
     UserSettings::Choices m_choices;
     Translation m_translation;
 };

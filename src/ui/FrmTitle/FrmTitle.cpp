@@ -142,6 +142,11 @@ void FrmTitle::Lblwebaddress_Click() {
 }
 
 bool FrmTitle::eventFilter(QObject* watched, QEvent* event) {
+    // The caption's access key opens the directory as a click does.
+    if (watched == m_contactLabel && event->type() == QEvent::Shortcut) {
+        ImgGlobe_Click();
+        return true;
+    }
     if (watched == m_contactLabel && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         m_contactLabel->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {

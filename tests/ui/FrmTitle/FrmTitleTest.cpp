@@ -1,4 +1,5 @@
 #include "ui/FrmTitle/FrmTitle.h"
+#include "common/LinkLook.h"
 #include "common/ProgramFixture.h"
 #include "ui/FrmDataInput/FrmDataInput.h"
 #include "ui/FrmResults/FrmResults.h"
@@ -30,12 +31,8 @@ class FrmTitleTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
-    bool looksHot() const {
-        return link->font().underline() && link->palette().color(QPalette::WindowText) == QColor(0, 85, 163);
-    }
-    bool looksPlain() const {
-        return !link->font().underline() && link->palette().color(QPalette::WindowText) == QColor(Qt::black);
-    }
+    bool looksHot() const { return LinkLook::isHot(link); }
+    bool looksPlain() const { return LinkLook::isPlain(link); }
 
   private slots:
     void init() {
