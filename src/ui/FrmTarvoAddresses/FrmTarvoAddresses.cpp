@@ -4,6 +4,7 @@
 #include "ui/common/Appearance.h"
 #include "ui/common/Twips.h"
 #include "ui/common/WidgetKit.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -14,6 +15,7 @@ FrmTarvoAddresses::FrmTarvoAddresses(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmTarvoAddresses"));
     setWindowTitle(QStringLiteral("Tarvo"));
     setFixedSize(Twips::size(Layout::ClientWidth, Layout::ClientHeight));
+    WindowPlacement::centreOnFirstShowing(this);
     Appearance::setBackground(this, Appearance::LightGrey);
     auto* close = WidgetKit::placed(new QPushButton(QStringLiteral("&Close"), this),
                                     QStringLiteral("CmdClose"), Layout::CmdClose);
