@@ -1,9 +1,24 @@
 #include "common/RecordingDialogs.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 
-void RecordingDialogs::warning(QWidget*, const QString& title, const QString& text) {
+void RecordingDialogs::warning(QWidget* parent, const QString& title, const QString& text) {
     warnings.append({title, text});
+    if (!showWarningBoxes)
+        return;
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    QTimer::singleShot(0, &box, [&box] {
+        QApplication::setActiveWindow(&box);
+        if (QTest::qWaitForWindowActive(&box))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            box.reject();
+    });
+    box.exec();
 }
 
 QString RecordingDialogs::saveFileName(QWidget*, const QStringList& filters) {

@@ -6,7 +6,9 @@
 #include <QStringList>
 
 // The dialog seam answered by a test: warnings and opened addresses are recorded, file
-// dialogs take their answers from queues (an empty queue answers as Cancel would).
+// dialogs take their answers from queues (an empty queue answers as Cancel would). Warnings
+// can also be shown as real message boxes over their window, answered with Enter, so that the
+// window loses and regains the focus as it does for a user.
 class RecordingDialogs : public UserDialogs {
   public:
     struct Warning {
@@ -19,6 +21,7 @@ class RecordingDialogs : public UserDialogs {
     QString openFileName(QWidget* parent, const QStringList& filters) override;
     void openUrl(const QUrl& url) override;
 
+    bool showWarningBoxes = false;
     QList<Warning> warnings;
     QStringList openedUrls;
     QStringList saveAnswers;

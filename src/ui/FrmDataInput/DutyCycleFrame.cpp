@@ -8,6 +8,7 @@
 #include "ui/common/Twips.h"
 #include "ui/common/WidgetKit.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 
@@ -21,6 +22,14 @@ QString indexed(const char* name, int index) {
     return QLatin1String(name) + u'_' + QString::number(index);
 }
 
+// A message box or file dialog belongs to the window it was opened over.
+bool isWindowOrDialogOf(const QWidget* widget, const QWidget* window) {
+    for (; widget; widget = widget->parentWidget())
+        if (widget == window)
+            return true;
+    return false;
+}
+
 } // namespace
 
 DutyCycleFrame::DutyCycleFrame(FocusLeaveGuard& guard, QWidget* parent)
@@ -29,6 +38,7 @@ DutyCycleFrame::DutyCycleFrame(FocusLeaveGuard& guard, QWidget* parent)
     createScale();
     createColumns(guard);
     createTotal();
+    window()->installEventFilter(this);
 }
 
 // The axes, the grid and the hours scale; the bars, created later, stand in front of them.
@@ -121,17 +131,34 @@ void DutyCycleFrame::colourTotal(bool fullDay) {
     Appearance::setBackground(m_total, fullDay ? Duty::FullDayGreen : QColor(Qt::white));
 }
 
-// Only the user's (or the program's) move into an entry counts as entering it; the window
-// getting the focus back from another window or a popup does not.
+// The user's (or the program's) move into an entry enters it, and so does the window's coming
+// back with the focus in an entry after it was hidden or another window of the program was in
+// use. The window getting the focus back from its own message or file dialog, from another
+// application or from a popup is no entering: the text to return to stays the one the entry
+// had when it was entered.
 bool DutyCycleFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
+    if (watched == window()) {
+        noteWindowLeft(event);
+    } else if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            for (int i = 0; i < HourEntryCount; ++i)
-                if (watched == m_entries[i])
-                    TxtHourEntry_GotFocus(i);
+        const bool windowRegained = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        for (int i = 0; i < HourEntryCount; ++i)
+            if (watched == m_entries[i] && (!windowRegained || m_windowLeft))
+                TxtHourEntry_GotFocus(i);
+        m_windowLeft = false;
     }
     return QGroupBox::eventFilter(watched, event);
+}
+
+void DutyCycleFrame::noteWindowLeft(QEvent* event) {
+    if (event->type() == QEvent::Hide) {
+        m_windowLeft = true;
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        // By now the window that takes over is the active one (none for another application).
+        const QWidget* next = QApplication::activeWindow();
+        if (next && !isWindowOrDialogOf(next, window()))
+            m_windowLeft = true;
+    }
 }
 
 void DutyCycleFrame::TxtHourEntry_GotFocus(int index) {

@@ -40,6 +40,7 @@ class DutyCycleFrame : public QGroupBox {
     void createTotal();
     void placeBar(int index, const DutyCycle::BarGeometry& bar);
     void colourTotal(bool fullDay);
+    void noteWindowLeft(QEvent* event);
     void TxtHourEntry_GotFocus(int index);
     bool TxtHourEntry_Validate(int index);
 
@@ -47,4 +48,5 @@ class DutyCycleFrame : public QGroupBox {
     std::array<QWidget*, HourEntryCount> m_bars{};
     QLabel* m_total = nullptr;
     QString m_previousHourText; // the entry's text just after it was entered
+    bool m_windowLeft = false;  // the window was hidden or another window of the program was used
 };

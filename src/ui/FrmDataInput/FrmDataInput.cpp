@@ -20,14 +20,12 @@
 #include "ui/common/Twips.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/common/WidgetKit.h"
+#include "ui/common/WindowPlacement.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QScreen>
-#include <QWindow>
 
 namespace Layout = FrmDataInputLayout;
 using WidgetKit::placed;
@@ -63,6 +61,7 @@ FrmDataInput::FrmDataInput(UserDialogs& dialogs, PowerCurveSource* powerCurves, 
     setWindowTitle(QStringLiteral("Data Entry Screen"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Twips::size(Layout::ClientWidth, Layout::ClientHeight));
+    WindowPlacement::centreOnFirstShowing(this);
     Appearance::setBackground(this, Appearance::WindowGrey);
     m_guard = new FocusLeaveGuard(this);
 
@@ -383,32 +382,13 @@ void FrmDataInput::CmdReturn_Click() {
     emit startScreenWanted();
 }
 
-// The first showing centres the window on its screen and starts in the project name; later
-// showings keep the place and the focus the user left.
+// The first showing starts in the project name; later showings keep the focus the user left.
 void FrmDataInput::showEvent(QShowEvent* event) {
     if (!m_shownBefore) {
         m_shownBefore = true;
-        centreOnScreen();
         textField(TextField::ProjectName)->setFocus(Qt::OtherFocusReason);
     }
     QWidget::showEvent(event);
-}
-
-// The frame is centred, not only the client area. A window learns its frame only once it is
-// on the screen, so the frame of a window already shown (the start screen) stands in for it.
-void FrmDataInput::centreOnScreen() {
-    const QScreen* where = screen();
-    if (!where)
-        return;
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    for (const QWidget* other : QApplication::topLevelWidgets())
-        if (frame.isNull() && other != this && other->isVisible() && other->windowHandle())
-            frame = other->windowHandle()->frameMargins();
-    QRect placement = geometry().marginsAdded(frame);
-    placement.moveCenter(where->availableGeometry().center());
-    // The client area is placed, so the result does not hang on how the platform reads a
-    // frame position for a window that has no frame yet.
-    setGeometry(QRect(placement.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 void FrmDataInput::closeEvent(QCloseEvent* event) {

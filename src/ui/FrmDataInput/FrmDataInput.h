@@ -100,7 +100,6 @@ class FrmDataInput : public QWidget {
     void CmdLoad_Click();
     void CmdCalculate_Click();
     void CmdReturn_Click();
-    void centreOnScreen();
 
     UserDialogs& m_dialogs;
     PowerCurveSource* m_powerCurves;

@@ -7,6 +7,7 @@
 #include "ui/FrmResults/WrappingButton.h"
 #include "ui/common/Appearance.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QCloseEvent>
 
@@ -22,6 +23,7 @@ FrmResults::FrmResults(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmResults"));
     setWindowTitle(QStringLiteral("Analysis Results"));
     setFixedSize(Twips::size(Layout::ClientWidth, Layout::ClientHeight));
+    WindowPlacement::centreOnFirstShowing(this);
     Appearance::setBackground(this, Appearance::WindowGrey);
 
     m_graph = new PowerGraphFrame(this);

@@ -7,6 +7,7 @@
 #include "ui/common/Twips.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/common/WidgetKit.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,6 +36,7 @@ FrmTarvoAddresses::FrmTarvoAddresses(UserDialogs& dialogs, QWidget* parent)
     setObjectName(QStringLiteral("FrmTarvoAddresses"));
     setWindowTitle(QStringLiteral("Tarvo"));
     setFixedSize(Twips::size(Layout::ClientWidth, Layout::ClientHeight));
+    WindowPlacement::centreOnFirstShowing(this);
     Appearance::setBackground(this, Appearance::LightGrey);
     createControls();
 }

@@ -7,6 +7,7 @@
 #include "ui/common/Twips.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/common/WidgetKit.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,6 +34,7 @@ FrmTitle::FrmTitle(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), m_d
     setObjectName(QStringLiteral("FrmTitle"));
     setWindowTitle(QStringLiteral("Voltrix"));
     setFixedSize(Twips::size(FrmTitleLayout::ClientWidth, FrmTitleLayout::ClientHeight));
+    WindowPlacement::centreOnFirstShowing(this);
     Appearance::setBackground(this, Qt::white);
     createControls();
 }

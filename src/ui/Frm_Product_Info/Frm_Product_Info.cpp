@@ -3,6 +3,7 @@
 #include "ui/Frm_Product_Info/ProductInfoLayout.h"
 #include "ui/common/Appearance.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -47,6 +48,7 @@ Frm_Product_Info::Frm_Product_Info(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Frm_Product_Info"));
     setWindowTitle(QStringLiteral("Info"));
     setFixedSize(Twips::size(Layout::ClientWidth, Layout::ClientHeight));
+    WindowPlacement::centreOnFirstShowing(this);
     setFont(arialBold(Layout::ButtonPoints));
     Appearance::setBackground(this, Appearance::LightGrey);
 

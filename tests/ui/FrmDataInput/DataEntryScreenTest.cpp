@@ -69,8 +69,8 @@ class DataEntryScreenTest : public QObject {
         const Qt::WindowFlags flags = window.windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        // The offscreen screen is narrower than the window, and the platform keeps a window that
-        // does not fit from reaching past the screen's left edge; it is centred where it fits.
+        // The offscreen screen is narrower than the window, and a window that does not fit keeps
+        // its left edge on the screen; it is centred where it fits.
         const QRect frame = window.frameGeometry();
         const QRect available = window.screen()->availableGeometry();
         QVERIFY(qAbs(frame.center().y() - available.center().y()) <= 1);

@@ -128,11 +128,26 @@ class DutyCycleEditorTest : public QObject {
         QVERIFY(QFile::exists(screen->program().folder() + "/day.VLX"));
     }
 
-    // Coming back to the window is not entering the entry again: the text to return to stays
-    // the one the entry showed when the user entered it.
-    void switchingWindowsKeepsTheTextToReturnTo() {
+    // Coming back to the window from another application is not entering the entry again: the
+    // text to return to stays the one the entry showed when the user entered it.
+    void comingBackFromAnotherApplicationKeepsTheTextToReturnTo() {
         screen->enterHours(2, "3");
         screen->typeInto("TxtHourEntry_2", "25");
+        QApplication::setActiveWindow(nullptr); // as Qt hears of another application's window
+        QVERIFY(!QApplication::focusWidget());
+        QApplication::setActiveWindow(&screen->window());
+        QVERIFY(QTest::qWaitForWindowActive(&screen->window()));
+        QCOMPARE(screen->focusName(), QStringLiteral("TxtHourEntry_2"));
+        screen->pressTab();
+        QCOMPARE(entry(2)->text(), QStringLiteral("3"));
+        QCOMPARE(total()->text(), QStringLiteral("3"));
+    }
+
+    // Coming back after another window of the program was in use enters the entry again: the
+    // text to return to is the one it shows then.
+    void comingBackFromAnotherWindowEntersTheEntryAgain() {
+        screen->enterHours(2, "3");
+        screen->typeInto("TxtHourEntry_2", "20");
         QWidget elsewhere;
         elsewhere.show();
         QApplication::setActiveWindow(&elsewhere);
@@ -140,9 +155,12 @@ class DutyCycleEditorTest : public QObject {
         QApplication::setActiveWindow(&screen->window());
         QVERIFY(QTest::qWaitForWindowActive(&screen->window()));
         QCOMPARE(screen->focusName(), QStringLiteral("TxtHourEntry_2"));
+        QTest::keyClick(entry(2), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(entry(2), "25");
         screen->pressTab();
-        QCOMPARE(entry(2)->text(), QStringLiteral("3"));
-        QCOMPARE(total()->text(), QStringLiteral("3"));
+        QCOMPARE(entry(2)->text(), QStringLiteral("20"));
+        QCOMPARE(total()->text(), QStringLiteral("20"));
+        QCOMPARE(screen->focusName(), QStringLiteral("TxtHourEntry_2"));
     }
 
     // A total above 24 is never kept: the entry returns to what it showed when it was entered

@@ -1,3 +1,4 @@
+#include "common/PointerGestures.h"
 #include "ui/FrmDataInput/DataEntryScreen.h"
 #include "ui/FrmDataInput/FrmDataInput.h"
 #include "ui/FrmResults/FrmResults.h"
@@ -21,6 +22,66 @@ class NumericFieldsTest : public QObject {
                                        "TxtOperation",  "TxtInverterCost", "TxtUtilityRebate",
                                        "TxtHourEntry_0"};
         return order.value(order.indexOf(name) + 1);
+    }
+
+    // Everything the screen holds of the project, as texts.
+    QStringList projectTexts() const {
+        const ProjectRecord record = screen->window().projectRecord();
+        QStringList texts{record.projectName,  record.projectEngineer,  record.projectDate,
+                          record.powerUnits,   record.currencyUnits,    record.energyRate,
+                          record.loadPower,    record.flowControl.text, record.operation,
+                          record.inverterCost, record.utilityRebate,    record.totalHours};
+        for (const QString& hours : record.hourEntries)
+            texts << hours;
+        return texts;
+    }
+
+    // What a control shows: a field's text or a list's entry.
+    QString shown(const QString& name) const {
+        if (auto* list = qobject_cast<QComboBox*>(screen->control(name)))
+            return list->currentText();
+        return screen->edit(name)->text();
+    }
+
+    // A gesture aimed at another control of the screen, as a user makes it.
+    void aimAt(const QString& how, const QString& target) {
+        QWidget* control = screen->control(target);
+        if (how == "wheel")
+            PointerGestures::turnWheel(control);
+        else if (how == "click")
+            QTest::mouseClick(control, Qt::LeftButton);
+        else if (how == "double click")
+            QTest::mouseDClick(control, Qt::LeftButton);
+        else if (how == "middle click")
+            QTest::mouseClick(control, Qt::MiddleButton);
+        else if (how == "right click")
+            QTest::mouseClick(control, Qt::RightButton);
+        else if (how == "drop")
+            PointerGestures::dropText(control, "42");
+        else
+            QFAIL(qPrintable("no gesture " + how));
+    }
+
+    static void gestures_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("tries"); // a double click is two presses
+        QTest::newRow("wheel over the method list") << "wheel"
+                                                    << "CboFlowControl" << 1;
+        QTest::newRow("wheel over the currency list") << "wheel"
+                                                      << "CboCurrancyUnits" << 1;
+        QTest::newRow("wheel over the power list") << "wheel"
+                                                   << "CboPowerUnits" << 1;
+        QTest::newRow("click on a list") << "click"
+                                         << "CboPowerUnits" << 1;
+        QTest::newRow("double click on a field") << "double click"
+                                                 << "TxtProjectName" << 2;
+        QTest::newRow("middle click on a field") << "middle click"
+                                                 << "TxtProjectEngineer" << 1;
+        QTest::newRow("right click on a field") << "right click"
+                                                << "TxtOperation" << 1;
+        QTest::newRow("drop on a field") << "drop"
+                                         << "TxtProjectEngineer" << 1;
     }
 
   private slots:
@@ -207,6 +268,64 @@ class NumericFieldsTest : public QObject {
         QVERIFY(!screen->program().windows().results->isVisible());
         QVERIFY(!screen->program().windows().title->isVisible());
         QVERIFY(screen->edit("TxtUtilityRebate")->text().isEmpty()); // the calculation never ran
+    }
+
+    // Whatever the gesture aimed at another control, an over-limit rate shows its message,
+    // keeps the focus, and nothing of the project changes: the list keeps its entry, the field
+    // its text, and no menu opens.
+    void everyGestureChecksTheField_data() { gestures_data(); }
+    void everyGestureChecksTheField() {
+        QFETCH(QString, how);
+        QFETCH(QString, target);
+        QFETCH(int, tries);
+        screen->typeInto("TxtEnergyRate", "50");
+        const QStringList before = projectTexts();
+        aimAt(how, target);
+        QCOMPARE(screen->takeWarnings(), QStringList(tries, QStringLiteral("! Energy Rate (Cost) > 10")));
+        QCOMPARE(screen->focusName(), QStringLiteral("TxtEnergyRate"));
+        QCOMPARE(projectTexts(), before);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // An accepted field is rewritten on its way out whatever the gesture, and the gesture then
+    // reaches its control.
+    void everyGestureRewritesTheField_data() { gestures_data(); }
+    void everyGestureRewritesTheField() {
+        QFETCH(QString, how);
+        QFETCH(QString, target);
+        for (const auto& [field, typed, rewritten] :
+             {std::tuple{"TxtLoadPower", "7,5", "7"}, std::tuple{"TxtInverterCost", "0.125", "0.12"}}) {
+            screen->typeInto(field, typed);
+            const QString targetBefore = shown(target);
+            aimAt(how, target);
+            QCOMPARE(screen->edit(field)->text(), QString::fromLatin1(rewritten));
+            const bool reached = screen->focusName() == target || shown(target) != targetBefore ||
+                                 QApplication::activePopupWidget(); // the list's entries opened
+            QVERIFY2(reached, qPrintable(field));
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        }
+        QVERIFY(screen->takeWarnings().isEmpty());
+    }
+
+    // A checked field takes dropped text only while the user edits it, so that the text is
+    // checked when the field is left; a drop could otherwise put 99 hours into an entry behind
+    // the back of the total.
+    void checkedFieldsTakeDropsOnlyWhileEdited() {
+        QTest::mouseClick(screen->edit("TxtProjectName"), Qt::LeftButton);
+        for (const char* name : {"TxtEnergyRate", "TxtLoadPower", "TxtOperation", "TxtInverterCost",
+                                 "TxtUtilityRebate", "TxtHourEntry_3"})
+            QVERIFY2(!PointerGestures::dropText(screen->edit(name), "99"), name);
+        QCOMPARE(screen->edit("TxtHourEntry_3")->text(), QStringLiteral("0"));
+        QVERIFY(screen->edit("TxtEnergyRate")->text().isEmpty());
+        QCOMPARE(screen->focusName(), QStringLiteral("TxtProjectName"));
+
+        QTest::mouseClick(screen->edit("TxtHourEntry_3"), Qt::LeftButton);
+        QVERIFY(PointerGestures::dropText(screen->edit("TxtHourEntry_3"), "99"));
+        screen->pressTab();
+        QCOMPARE(screen->focusName(), QStringLiteral("TxtHourEntry_3")); // 99 hours are refused
+        QCOMPARE(screen->edit("TxtHourEntry_3")->text(), QStringLiteral("0"));
+        QVERIFY(PointerGestures::dropText(screen->edit("TxtProjectName"), "Fan 7")); // free text takes it
     }
 
     // Unchecked fields and the lists leave freely, whatever they hold.

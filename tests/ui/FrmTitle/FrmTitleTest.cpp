@@ -8,6 +8,7 @@
 #include "ui/common/LinkLabel.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -42,6 +43,10 @@ class FrmTitleTest : public QObject {
         link = title->findChild<LinkLabel*>("Lblwebaddress");
         QApplication::setActiveWindow(title);
         QVERIFY(QTest::qWaitForWindowActive(title));
+        // The pointer rests on the window, away from the link, as a user's does: the window
+        // learns that the pointer is over it, which the hot link goes by.
+        QCursor::setPos(title->mapToGlobal(outsideLink()));
+        QTRY_VERIFY(title->underMouse());
     }
     void cleanup() { fixture.reset(); }
 
