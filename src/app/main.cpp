@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Voltrix"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/voltrix.svg")));
     // Ties the windows to the menu entry (and its icon) on the desktop.
-    QApplication::setDesktopFileName(QStringLiteral("example.tarvo.Voltrix"));
+    QApplication::setDesktopFileName(QStringLiteral(VOLTRIX_APP_ID));
     // The program ends through its own shutdown, never because a window was hidden or closed.
     QApplication::setQuitOnLastWindowClosed(false);
     Appearance::applyToApplication();
