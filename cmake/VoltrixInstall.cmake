@@ -100,9 +100,12 @@ set(CPACK_PACKAGE_VERSION "${VOLTRIX_VERSION_TEXT}")
 set(CPACK_PACKAGE_VENDOR "${VOLTRIX_VERSION_COMPANY_NAME}")
 set(CPACK_PACKAGE_CONTACT "${VOLTRIX_VERSION_COMPANY_NAME} <support@tarvo.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "inverter energy saving estimation for fans and pumps")
-set(CPACK_PACKAGE_DESCRIPTION "Voltrix shows how much electrical energy and money a variable-frequency \
-drive saves on a fan or a pump, compared with the flow control in use today, with the payback and \
-the two power curves. voltrix-calc calculates saved project files from the command line.")
+# Lines of the control file's long description, as Debian wraps them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Voltrix shows how much electrical energy and money a variable-frequency drive"
+  "saves on a fan or a pump, compared with the flow control in use today, with the"
+  "payback and the two power curves. voltrix-calc calculates saved project files"
+  "from the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

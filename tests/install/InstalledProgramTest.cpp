@@ -112,6 +112,8 @@ class InstalledProgramTest : public QObject {
     // A user's first start shows the delivered choices; the user changes all three.
     void changeTheChoices() {
         start();
+        // The version block read from the installed program file.
+        QCOMPARE(title()->windowTitle(), QStringLiteral("Voltrix : 1.07"));
         verifyShown(Delivered);
         changeTo(Changed);
         exitProgram();

@@ -95,13 +95,15 @@ fi
 run_as() {
   local user=$1 home=$2
   shift 2
-  mkdir -p "$home"
+  mkdir -p "$home/runtime"
+  chmod 700 "$home/runtime"
   local switch=()
   if [ -n "$user" ]; then
-    chown "$user:$user" "$home"
+    chown -R "$user:$user" "$home"
     switch=(setpriv "--reuid=$user" "--regid=$user" --clear-groups)
   fi
   "${switch[@]}" env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/data" LANG=C.UTF-8 \
+    XDG_RUNTIME_DIR="$home/runtime" \
     QT_QPA_PLATFORM=offscreen VOLTRIX_INSTALLED_PROGRAM_DIR="$program_dir" "$@"
 }
 step() { # step USER HOME TESTFUNCTION
