@@ -27,7 +27,8 @@ check() { # check "what" command...
   if "$@"; then pass "$what"; else fail "$what"; fi
 }
 
-work=$(mktemp -d)
+# Under /tmp, whatever TMPDIR says: the unprivileged users must reach it.
+work=$(mktemp -d -p /tmp)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
 prefix=$work/prefix

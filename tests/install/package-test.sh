@@ -32,7 +32,8 @@ check() {
   if "$@"; then pass "$what"; else fail "$what"; fi
 }
 
-work=$(mktemp -d)
+# Under /tmp, whatever TMPDIR says: the unprivileged users must reach it.
+work=$(mktemp -d -p /tmp)
 chmod 755 "$work"
 installed=false
 cleanup() {
