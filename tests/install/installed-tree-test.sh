@@ -108,11 +108,11 @@ run_as() {
     QT_QPA_PLATFORM=offscreen VOLTRIX_INSTALLED_PROGRAM_DIR="$program_dir" "$@"
 }
 step() { # step USER HOME TESTFUNCTION
-  local output
+  local output what="$3 (user ${1:-$(id -un)})"
   if output=$(run_as "$1" "$2" "$work/bin/$(basename "$test_program")" "$3" 2>&1); then
-    pass "$3"
+    pass "$what"
   else
-    fail "$3"
+    fail "$what"
     echo "$output" >&2
   fi
 }
@@ -121,8 +121,11 @@ calc() { run_as "$1" "$2" "$prefix/bin/voltrix-calc" "${@:3}" "$fixtures/kilowat
 home1=$work/home1 home2=$work/home2
 delivered_sum=$(sha256sum <"$database")
 
-check "voltrix-calc calculates a project in the stored language" \
-  test "$(calc "$user1" "$home1")" = "$(calc "$user1" "$home1" --language English)"
+english=$(calc "$user1" "$home1" --language English) || true
+german=$(calc "$user1" "$home1" --language Deutsch) || true
+check "voltrix-calc calculates a project" test -z "${english##*"Yearly Saving"*}" -a "$german" != "$english"
+check "voltrix-calc uses the delivered language before the user chose one" \
+  test "$(calc "$user1" "$home1")" = "$english"
 check "voltrix-calc made no settings file" test ! -e "$home1/data/voltrix"
 status=0
 message=$(run_as "$user1" "$home1" "$prefix/bin/voltrix" one.VLX two.VLX 2>&1) || status=$?
@@ -132,8 +135,7 @@ check "voltrix --help names the project file argument" test -z "${help##*"[FILE]
 
 step "$user1" "$home1" changeTheChoices
 step "$user1" "$home1" choicesAreKept
-check "voltrix-calc reads the user's stored language" \
-  test "$(calc "$user1" "$home1")" = "$(calc "$user1" "$home1" --language Deutsch)"
+check "voltrix-calc reads the user's stored language" test "$(calc "$user1" "$home1")" = "$german"
 if [ "$(id -u)" -eq 0 ]; then
   step '' "$work/root-home" changeTheChoices
 fi
@@ -144,14 +146,16 @@ update=$work/update
 mkdir -p "$update"
 "$dbbuild" --config-template "$source/tools/dbbuild/voltrix.conf.in" --output "$update/Voltrix Database.mdb" \
   "${database_sources[@]}" "$source/tests/install/package-update.sql"
-before_update=$(calc "$user1" "$home1" --csv)
+before_update=$(calc "$user1" "$home1" --csv) || true
 chmod u+w "$program_dir" "$database"
 install -m 644 "$update/Voltrix Database.mdb" "$database"
 [ "$(id -u)" -eq 0 ] || chmod a-w "$program_dir" "$database"
 updated_sum=$(sha256sum <"$database")
 
 step "$user1" "$home1" updateReachesTheUser
-check "the updated curves reach voltrix-calc" test "$(calc "$user1" "$home1" --csv)" != "$before_update"
+after_update=$(calc "$user1" "$home1" --csv) || true
+check "the updated curves reach voltrix-calc" \
+  test -n "$before_update" -a -n "${after_update#*$'\n'}" -a "$after_update" != "$before_update"
 step "$user2" "$home2" newUserStartsFromTheDelivered
 check "the updated database is unchanged" test "$(sha256sum <"$database")" = "$updated_sum"
 
