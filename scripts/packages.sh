@@ -6,6 +6,7 @@ VOLTRIX_PACKAGES=(
   libbenchmark-dev
   fonts-liberation
   xvfb xauth poppler-utils
+  help2man dpkg-dev file man-db desktop-file-utils appstream shared-mime-info
 )
 
 # Installs whatever of VOLTRIX_PACKAGES is missing; quiet and quick when nothing is.

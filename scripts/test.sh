@@ -17,4 +17,8 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVOLTRIX_WERROR=ON -DVOLT
       -DVOLTRIX_WINDOWS=OFF -DVOLTRIX_BENCHMARKS=OFF
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# The Debian package as the README builds it, installed into this machine and removed again.
+bash scripts/package.sh
+bash tests/install/package-test.sh build-package/voltrix_*.deb build/tests/install_InstalledProgramTest .
 echo "All tests passed."

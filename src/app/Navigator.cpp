@@ -56,6 +56,11 @@ void Navigator::connectOthers() {
             [this] { hideThenShow(m_windows.productInfo.get(), m_windows.title.get()); });
 }
 
+void Navigator::openProjectFile(const QString& filePath) {
+    showThenHide(m_windows.dataInput.get(), m_windows.title.get());
+    m_windows.dataInput->loadProject(filePath);
+}
+
 void Navigator::showThenHide(QWidget* shown, QWidget* hidden) {
     shown->show();
     hidden->hide();

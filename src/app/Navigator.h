@@ -20,6 +20,11 @@ class Navigator : public QObject {
 
     ContactReturnScreen contactReturnScreen() const { return m_contactReturnScreen; }
 
+    // A project file named when the program was started (a double-click on it): the data
+    // entry screen comes up as from the start screen, then loads the file as "&Load Project"
+    // does, its message included when the file does not load.
+    void openProjectFile(const QString& filePath);
+
     // Writes the three settings back, closes the windows in order and announces the end.
     // Safe to enter again while it runs (closing a window asks for it again). A failed
     // write-back is reported once and does not keep the program from ending.

@@ -2,6 +2,7 @@
 
 #include "data/AppDatabase.h"
 #include "data/DatabasePowerCurves.h"
+#include "data/UserSettingsFile.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ Session::Session(const QString& programFolder)
     : m_programFolder(programFolder), m_database(AppDatabase::openInFolder(programFolder)),
       m_languages(readLanguages(*m_database)),
       m_translationTable(m_database->openTable(TranslationTableName, true)),
-      m_settingsTable(m_database->openTable(UserSettings::TableName, true)),
+      m_settingsTable(UserSettingsFile::openForProgram(*m_database)),
       m_powerCurves(std::make_unique<DatabasePowerCurves>(*m_database)),
       m_offices(readOfficeTable(*m_database)), m_choices(UserSettings::restore(m_settingsTable)) {}
 

@@ -22,7 +22,8 @@ class Session {
   public:
     // Opens the database in the program folder and its tables in the order the start-up
     // names them (languages, translation, settings, power curves, addresses), and reads the
-    // languages offered, the offices and the three settings. Throws DatabaseError.
+    // languages offered, the offices and the three settings (installed, from the user's own
+    // file: UserSettingsFile). Throws DatabaseError.
     explicit Session(const QString& programFolder);
     ~Session();
     Session(const Session&) = delete;

@@ -4,6 +4,7 @@
 #include "data/AppDatabase.h"
 #include "data/LanguageChoice.h"
 #include "data/UserSettings.h"
+#include "data/UserSettingsFile.h"
 
 #include <QStringList>
 
@@ -23,7 +24,7 @@ QString chosenLanguage(AppDatabase& database, const TableCursor& translation, co
                                 .arg(requested, languagesOffered(database).join(QStringLiteral(", "))));
         return requested;
     }
-    TableCursor settings = database.openTable(UserSettings::TableName, true);
+    TableCursor settings = UserSettingsFile::openForReading(database);
     const LanguageChoice choice =
         chooseLanguage(UserSettings::restoreLanguage(settings), languagesOffered(database), translation);
     // With nothing to fall back on, the stored language is read and its fault reported.

@@ -2,6 +2,7 @@
 
 #include "data/DatabaseError.h"
 #include "data/DatabasePassword.h"
+#include "data/InstalledProgram.h"
 #include "data/Sqlite.h"
 
 #include <QFileInfo>
@@ -40,13 +41,14 @@ void requireReadableWithKey(sqlite3* connection, const QString& filePath) {
 
 } // namespace
 
-AppDatabase::AppDatabase(const QString& filePath, const QString& password)
-    : m_filePath(QFileInfo(filePath).absoluteFilePath()) {
+AppDatabase::AppDatabase(const QString& filePath, const QString& password, Access access)
+    : m_filePath(QFileInfo(filePath).absoluteFilePath()), m_access(access) {
     requireReadableFile(m_filePath);
 
     sqlite3* raw = nullptr;
     // An absolute path without SQLITE_OPEN_URI is always taken as a plain file name.
-    const int opened = sqlite3_open_v2(m_filePath.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int opened = sqlite3_open_v2(m_filePath.toUtf8().constData(), &raw, flags, nullptr);
     m_connection.reset(raw, sqlite3_close_v2);
     if (opened != SQLITE_OK)
         throw DatabaseError(
@@ -67,7 +69,9 @@ std::unique_ptr<AppDatabase> AppDatabase::openInFolder(const QString& programFol
     const QString filePath = programFolder + QLatin1Char('/') + FileName;
     // A missing database is the more useful report when the password setting is missing too.
     requireReadableFile(filePath);
-    return std::make_unique<AppDatabase>(filePath, databasePassword(programFolder));
+    return std::make_unique<AppDatabase>(filePath, databasePassword(programFolder),
+                                         isInstalledProgram(programFolder) ? Access::ReadOnly
+                                                                           : Access::ReadWrite);
 }
 
 TableCursor AppDatabase::openTable(const QString& table, bool shared) {

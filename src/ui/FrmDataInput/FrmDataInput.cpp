@@ -310,8 +310,11 @@ void FrmDataInput::CmdSave_Click() {
 
 void FrmDataInput::CmdLoad_Click() {
     const QString filePath = m_dialogs.openFileName(this, projectFileFilters());
-    if (filePath.isEmpty())
-        return;
+    if (!filePath.isEmpty())
+        loadProject(filePath);
+}
+
+void FrmDataInput::loadProject(const QString& filePath) {
     try {
         showLoadedProject(ProjectFileReader().load(filePath), filePath);
     } catch (const ProjectFileError& error) {

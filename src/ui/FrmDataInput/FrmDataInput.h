@@ -45,6 +45,10 @@ class FrmDataInput : public QWidget {
 
     void setProjectDate(const QString& date);
 
+    // Loads the project file as "&Load Project" does once its file was picked: the same checks,
+    // and a file that does not load is reported and changes no more than that load would.
+    void loadProject(const QString& filePath);
+
     // The project as the screen shows it.
     ProjectRecord projectRecord() const;
     // The columns the selected method's calculation reads.
