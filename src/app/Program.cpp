@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/version/FileMetaData.h"
+#include "core/QuotedText.h"
 #include "data/AppDatabase.h"
 #include "data/DatabaseError.h"
 #include "data/UserSettings.h"
@@ -106,7 +107,8 @@ void Program::restoreLanguage() {
     if (!title.translationSource().hasColumn(stored)) {
         const QString first = title.languageList()->itemText(0);
         m_languageFault = QStringLiteral("The language \"%1\" is not available; the program shows %2.")
-                              .arg(stored, first.isEmpty() ? QStringLiteral("its built-in texts") : first);
+                              .arg(QuotedText::excerpt(stored),
+                                   first.isEmpty() ? QStringLiteral("its built-in texts") : QuotedText::excerpt(first));
         if (first.isEmpty())
             return;
         showLanguage(first);

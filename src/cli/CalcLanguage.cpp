@@ -1,6 +1,7 @@
 #include "cli/CalcLanguage.h"
 
 #include "cli/CalcError.h"
+#include "core/QuotedText.h"
 #include "data/UserSettings.h"
 
 #include <QStringList>
@@ -22,11 +23,19 @@ QStringList offeredLanguages(AppDatabase& database) {
     return names;
 }
 
+// For a message: each name as an excerpt, since they come out of the database.
+QString offeredList(AppDatabase& database) {
+    QStringList names = offeredLanguages(database);
+    for (QString& name : names)
+        name = QuotedText::excerpt(name);
+    return names.join(QStringLiteral(", "));
+}
+
 QString chosenLanguage(AppDatabase& database, const TableCursor& translation, const QString& requested) {
     if (!requested.isEmpty()) {
         if (!translation.hasColumn(requested))
             throw CalcError(QStringLiteral("Unknown language \"%1\"; the database offers: %2.")
-                                .arg(requested, offeredLanguages(database).join(QStringLiteral(", "))));
+                                .arg(requested, offeredList(database)));
         return requested;
     }
     TableCursor settings = database.openTable(SettingsTable, true);
