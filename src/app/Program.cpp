@@ -106,9 +106,10 @@ void Program::restoreLanguage() {
     showLanguage(stored);
     if (!title.translationSource().hasColumn(stored)) {
         const QString first = title.languageList()->itemText(0);
-        m_languageFault = QStringLiteral("The language \"%1\" is not available; the program shows %2.")
-                              .arg(QuotedText::excerpt(stored),
-                                   first.isEmpty() ? QStringLiteral("its built-in texts") : QuotedText::excerpt(first));
+        m_languageFault =
+            QStringLiteral("The language \"%1\" is not available; the program shows %2.")
+                .arg(QuotedText::excerpt(stored),
+                     first.isEmpty() ? QStringLiteral("its built-in texts") : QuotedText::excerpt(first));
         if (first.isEmpty())
             return;
         showLanguage(first);
