@@ -51,8 +51,13 @@ QString notRegular(mode_t mode) {
 RegularFileContent readRegularFile(const QString& filePath, qint64 sizeLimit) {
     if (filePath.isEmpty())
         return failed(QStringLiteral("no file name was given."));
-    const FileDescriptor file(
-        ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const QByteArray name = QFile::encodeName(filePath);
+    // Looked at before it is opened, since opening a device can itself do something; and
+    // again once open, in case it was exchanged in between.
+    struct stat named {};
+    if (::stat(name.constData(), &named) == 0 && !S_ISREG(named.st_mode))
+        return failed(notRegular(named.st_mode));
+    const FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         return failed(systemReason() + u'.');
     struct stat status {};
