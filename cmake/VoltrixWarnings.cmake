@@ -4,7 +4,13 @@ target_compile_options(voltrix_settings INTERFACE -Wall -Wextra -Wpedantic)
 if(VOLTRIX_WERROR)
   target_compile_options(voltrix_settings INTERFACE -Werror)
 endif()
-if(VOLTRIX_SANITIZE)
+if(VOLTRIX_FUZZ)
+  # Coverage for libFuzzer in every library the targets link, and the sanitizers that turn a
+  # fault into a crash the fuzzer reports.
+  target_compile_options(voltrix_settings INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(voltrix_settings INTERFACE -fsanitize=address,undefined)
+elseif(VOLTRIX_SANITIZE)
   target_compile_options(voltrix_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                     -fno-sanitize-recover=undefined)
   target_link_options(voltrix_settings INTERFACE -fsanitize=address,undefined)

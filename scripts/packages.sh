@@ -1,6 +1,7 @@
 # Debian packages that building, testing and running Voltrix need; sourced by the scripts.
 VOLTRIX_PACKAGES=(
   g++ cmake pkg-config
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev
   libsqlcipher-dev
   libbenchmark-dev

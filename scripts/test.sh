@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Voltrix with warnings as errors, runs every test, and
-# runs the non-window tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds Voltrix with warnings as errors, runs every test, runs them
+# all once more under AddressSanitizer and UndefinedBehaviorSanitizer (the windows offscreen),
+# and fuzzes the project-file path for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -14,9 +15,11 @@ cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVOLTRIX_WERROR=ON -DVOLTRIX_SANITIZE=ON \
-      -DVOLTRIX_WINDOWS=OFF -DVOLTRIX_BENCHMARKS=OFF
+      -DVOLTRIX_BENCHMARKS=OFF
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+bash scripts/fuzz.sh 60
 
 # The Debian package as the README builds it, installed into this machine and removed again.
 bash scripts/package.sh

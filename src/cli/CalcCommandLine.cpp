@@ -1,6 +1,7 @@
 #include "cli/CalcCommandLine.h"
 
 #include "cli/CalcError.h"
+#include "files/ProjectFileLayout.h"
 
 #include <QCommandLineParser>
 
@@ -8,26 +9,29 @@ namespace CalcCommandLine {
 
 namespace {
 
-const QString Description = QStringLiteral(
-    "Calculates the energy savings of each Voltrix project file (.VLX) and writes the results.\n"
-    "\n"
-    "Each file is read as the data entry screen loads it (the power unit must be kW or Hp, the\n"
-    "currency one of ~ \u00A3 $ \u20AC \u00A5 \u00A4), checked as \"Calculate Saving\" checks it, and\n"
-    "calculated with the power curves of its flow control method from \"Voltrix Database.mdb\" in\n"
-    "the program's folder (or from --curves). The database is only read, never written.\n"
-    "\n"
-    "Output: a readable table per project; with --csv one header line and one line per project\n"
-    "(file, the eight result texts, the eight figures and the two daily energies as plain numbers\n"
-    "with \".\", and an error column); with --json one JSON object per line per project with\n"
-    "\"file\", \"ok\", \"texts\" and \"figures\" (a payback without meaning is null), or \"ok\": false\n"
-    "and \"error\".\n"
-    "\n"
-    "A file that cannot be read or calculated is reported on standard error with its name; the\n"
-    "other files are still calculated.\n"
-    "\n"
-    "Exit status: 0 when every project was calculated, 1 when any file failed, 2 for wrong usage\n"
-    "(an unknown option, locale or language, no files, a curve file that cannot be used) or\n"
-    "when the database cannot be used at all.");
+const QString Description =
+    QStringLiteral(
+        "Calculates the energy savings of each Voltrix project file (.VLX) and writes the results.\n"
+        "\n"
+        "Each file is read as the data entry screen loads it (the power unit must be kW or Hp, the\n"
+        "currency one of ~ \u00A3 $ \u20AC \u00A5 \u00A4), checked as \"Calculate Saving\" checks it, and\n"
+        "calculated with the power curves of its flow control method from \"Voltrix Database.mdb\" in\n"
+        "the program's folder (or from --curves). The database is only read, never written.\n"
+        "\n"
+        "Output: a readable table per project; with --csv one header line and one line per project\n"
+        "(file, the eight result texts, the eight figures and the two daily energies as plain numbers\n"
+        "with \".\", and an error column); with --json one JSON object per line per project with\n"
+        "\"file\", \"ok\", \"texts\" and \"figures\" (a payback without meaning is null), or \"ok\": false\n"
+        "and \"error\".\n"
+        "\n"
+        "A file that cannot be read or calculated is reported on standard error with its name; the\n"
+        "other files are still calculated. Only regular files of at most %1 KiB are read.\n"
+        "\n"
+        "Exit status: 0 when every project was calculated, 1 when any file failed, 2 for wrong usage\n"
+        "(an unknown option, locale or language, no files, a curve file that cannot be used) or\n"
+        "when the database cannot be used at all, 3 when the output could not be written (a full\n"
+        "disk, a device that refuses it); that failure is named on standard error.")
+        .arg(ProjectFileLayout::MaxFileSize / 1024);
 
 const QString CurvesHelp = QStringLiteral(
     "Take the power curves from a CSV file: a header row naming the columns as in Flow_Data_Table "

@@ -1,6 +1,7 @@
 #include "cli/CalcLanguage.h"
 
 #include "cli/CalcError.h"
+#include "core/QuotedText.h"
 #include "data/AppDatabase.h"
 #include "data/LanguageChoice.h"
 #include "data/UserSettings.h"
@@ -17,11 +18,19 @@ QStringList languagesOffered(AppDatabase& database) {
     return offeredLanguages(languages);
 }
 
+// For a message: each name as an excerpt, since they come out of the database.
+QString offeredList(AppDatabase& database) {
+    QStringList names = languagesOffered(database);
+    for (QString& name : names)
+        name = QuotedText::excerpt(name);
+    return names.join(QStringLiteral(", "));
+}
+
 QString chosenLanguage(AppDatabase& database, const TableCursor& translation, const QString& requested) {
     if (!requested.isEmpty()) {
         if (!translation.hasColumn(requested))
             throw CalcError(QStringLiteral("Unknown language \"%1\"; the database offers: %2.")
-                                .arg(requested, languagesOffered(database).join(QStringLiteral(", "))));
+                                .arg(requested, offeredList(database)));
         return requested;
     }
     TableCursor settings = UserSettingsFile::openForReading(database);

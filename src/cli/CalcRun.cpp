@@ -64,6 +64,7 @@ int CalcRun::run(const CalcOptions& options) {
             }
             output.result(writer->write(outcome));
         }
+        output.flush(); // throws OutputError when the results could not all be written
         return failed > 0 ? SomeFailed : AllCalculated;
     } catch (const CalcError& error) {
         output.failure(error.message());

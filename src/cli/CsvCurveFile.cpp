@@ -3,14 +3,19 @@
 #include "cli/CalcError.h"
 #include "cli/CsvText.h"
 #include "core/FlowControlMethod.h"
-
-#include <QFile>
+#include "core/QuotedText.h"
+#include "core/RegularFileReader.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
 namespace {
+
+// Twelve short rows are a few hundred bytes; a spreadsheet's export with columns of notes
+// beside the curves stays far below this, which keeps a wrong or endless file from being
+// read whole.
+constexpr qint64 MaxCurveFileSize = 1024 * 1024;
 
 QStringList curveColumns() {
     QStringList names;
@@ -42,10 +47,10 @@ CsvCurveFile::CsvCurveFile(const QString& filePath) : m_filePath(filePath) {
         return CalcError(QStringLiteral("The curve file \"%1\" cannot be used: %2").arg(filePath, what));
     };
 
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw fault(file.errorString() + u'.');
-    QString text = QString::fromUtf8(file.readAll());
+    const RegularFileContent content = readRegularFile(filePath, MaxCurveFileSize);
+    if (!content.bytes)
+        throw fault(content.failure);
+    QString text = QString::fromUtf8(*content.bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
 
@@ -94,7 +99,7 @@ CsvCurveFile::CsvCurveFile(const QString& filePath) : m_filePath(filePath) {
             if (!value)
                 throw fault(QStringLiteral("line %1, column \"%2\": \"%3\" is not a number with \".\" as the "
                                            "decimal point.")
-                                .arg(QString::number(lineNumber), position.key(), cell));
+                                .arg(QString::number(lineNumber), position.key(), QuotedText::excerpt(cell)));
             m_columns[position.key()][row] = *value;
         }
     }

@@ -6,6 +6,8 @@
 #include "data/DatabaseError.h"
 #include "files/ProjectFileError.h"
 
+#include <new>
+
 ProjectCalculator::ProjectCalculator(PowerCurveSource& curves, CalculationCaptions captions,
                                      ProjectLoadRules::MethodNames methodNames, QLocale locale)
     : m_curves(curves), m_captions(std::move(captions)), m_methodNames(std::move(methodNames)),
@@ -35,6 +37,8 @@ ProjectOutcome ProjectCalculator::calculate(const QString& filePath) {
         outcome.error = error.message();
     } catch (const CalcError& error) {
         outcome.error = error.message();
+    } catch (const std::bad_alloc&) {
+        outcome.error = QStringLiteral("there is not enough memory to calculate it.");
     }
     return outcome;
 }

@@ -1,21 +1,38 @@
 #include "cli/CalcCommandLine.h"
 #include "cli/CalcError.h"
 #include "cli/CalcRun.h"
+#include "cli/OutputError.h"
+#include "cli/StandardOutput.h"
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
 
-void print(FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+// Qt's own diagnostics ("QFSFileEngine::open: ...") are for developers; the calculator's
+// standard error carries its own messages only. A fatal one still ends the program, and says
+// why.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg)
+        StandardOutput::error(QStringLiteral("internal error: ") + message);
+}
+
+void printHelpOrVersion(const QString& text) {
+    StandardOutput output;
+    output.result(text.toUtf8());
+    output.flush();
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A reader that goes away (voltrix-calc ... | head -1) ends the program quietly, as it
+    // ends other Unix tools, even when the caller left the signal ignored.
+    std::signal(SIGPIPE, SIG_DFL);
+    qInstallMessageHandler(keepQtQuiet);
+
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("voltrix-calc"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VOLTRIX_VERSION_TEXT));
@@ -24,16 +41,23 @@ int main(int argc, char* argv[]) {
     try {
         options = CalcCommandLine::parse(QCoreApplication::arguments());
     } catch (const CalcError& error) {
-        print(stderr, QStringLiteral("voltrix-calc: %1\nTry 'voltrix-calc --help'.\n").arg(error.message()));
+        StandardOutput::error(error.message());
+        std::fputs("Try 'voltrix-calc --help'.\n", stderr);
         return 2;
     }
-    if (options.helpOnly) {
-        print(stdout, CalcCommandLine::helpText());
-        return 0;
+    try {
+        if (options.helpOnly) {
+            printHelpOrVersion(CalcCommandLine::helpText());
+            return 0;
+        }
+        if (options.versionOnly) {
+            printHelpOrVersion(
+                QStringLiteral("voltrix-calc %1\n").arg(QCoreApplication::applicationVersion()));
+            return 0;
+        }
+        return CalcRun(QCoreApplication::applicationDirPath()).run(options);
+    } catch (const OutputError& error) {
+        StandardOutput::error(QStringLiteral("cannot write to standard output: %1").arg(error.reason()));
+        return OutputFailedStatus;
     }
-    if (options.versionOnly) {
-        print(stdout, QStringLiteral("voltrix-calc %1\n").arg(QCoreApplication::applicationVersion()));
-        return 0;
-    }
-    return CalcRun(QCoreApplication::applicationDirPath()).run(options);
 }

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <memory>
+
 namespace {
 
 // Long enough to wait out another copy of the program saving its settings, short enough
@@ -23,20 +25,34 @@ void requireReadableFile(const QString& filePath) {
 
 DatabaseError wrongPassword(const QString& filePath) {
     return DatabaseError(
-        QStringLiteral(
-            "The database \"%1\" cannot be read: the password is wrong or the file is not a database.")
+        QStringLiteral("The database \"%1\" cannot be read: the password is wrong or the file "
+                       "is not a Voltrix database.")
             .arg(filePath));
 }
 
-// SQLCipher accepts any key; a wrong one shows only on the first read of the file.
+DatabaseError notVoltrixDatabase(const QString& filePath, const QString& why) {
+    return DatabaseError(
+        QStringLiteral("The database \"%1\" is not a Voltrix database: %2").arg(filePath, why));
+}
+
+// SQLCipher accepts any key; a wrong one shows only on the first read of the file. An empty
+// file reads as a database without tables, which no table of the program's is found in.
 void requireReadableWithKey(sqlite3* connection, const QString& filePath) {
-    const int result =
-        sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    sqlite3_stmt* raw = nullptr;
+    int result = sqlite3_prepare_v2(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table';",
+                                    -1, &raw, nullptr);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> count(raw, sqlite3_finalize);
+    if (result == SQLITE_OK)
+        result = sqlite3_step(raw);
     if (result == SQLITE_NOTADB)
         throw wrongPassword(filePath);
-    if (result != SQLITE_OK)
+    if (result != SQLITE_ROW)
         throw DatabaseError(QStringLiteral("The database \"%1\" cannot be read: %2.")
                                 .arg(filePath, QString::fromUtf8(sqlite3_errmsg(connection))));
+    if (sqlite3_column_int64(raw, 0) == 0)
+        throw notVoltrixDatabase(filePath, QFileInfo(filePath).size() == 0
+                                               ? QStringLiteral("the file is empty.")
+                                               : QStringLiteral("it holds no tables."));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "data/DatabaseBuilder.h"
 
+#include "core/FileReplacement.h"
 #include "data/DatabaseError.h"
 #include "data/Sqlite.h"
 
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -15,8 +17,24 @@ namespace {
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+// A write that failed in the system (a full disk, a file size limit): the fault lies with the
+// file, not with the SQL being run.
+bool isStorageFault(sqlite3* connection) {
+    const int primary = sqlite3_extended_errcode(connection) & 0xFF;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+}
+
+// SQLite's words, and for a storage fault the system's reason, which SQLite's words leave out.
 QString lastError(sqlite3* connection) {
-    return QString::fromUtf8(sqlite3_errmsg(connection));
+    QString message = QString::fromUtf8(sqlite3_errmsg(connection));
+    if (isStorageFault(connection) && sqlite3_system_errno(connection) != 0)
+        message += QStringLiteral(" (%1)").arg(qt_error_string(sqlite3_system_errno(connection)));
+    return message;
+}
+
+DatabaseError notBuilt(const QString& target, sqlite3* connection) {
+    return DatabaseError(
+        QStringLiteral("The database \"%1\" cannot be built: %2.").arg(target, lastError(connection)));
 }
 
 // Where the next statement really begins: past blanks and comments.
@@ -43,7 +61,7 @@ int lineAt(const QByteArray& text, const char* position) {
     return 1 + static_cast<int>(std::count(text.constData(), position, '\n'));
 }
 
-void runSource(sqlite3* connection, const SqlSource& source) {
+void runSource(sqlite3* connection, const SqlSource& source, const QString& target) {
     const QByteArray text = source.text.toUtf8();
     const char* next = text.constData();
     const char* const end = next + text.size();
@@ -61,6 +79,8 @@ void runSource(sqlite3* connection, const SqlSource& source) {
             if (result == SQLITE_DONE)
                 result = SQLITE_OK;
         }
+        if (result != SQLITE_OK && isStorageFault(connection))
+            throw notBuilt(target, connection);
         if (result != SQLITE_OK)
             throw DatabaseError(QStringLiteral("%1, line %2: %3")
                                     .arg(source.name)
@@ -69,13 +89,14 @@ void runSource(sqlite3* connection, const SqlSource& source) {
     }
 }
 
-void execute(sqlite3* connection, const char* sql, const QString& filePath) {
+void execute(sqlite3* connection, const char* sql, const QString& target) {
     if (sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw DatabaseError(
-            QStringLiteral("The database \"%1\" cannot be built: %2.").arg(filePath, lastError(connection)));
+        throw notBuilt(target, connection);
 }
 
-void buildFile(const QString& filePath, const QString& password, const std::vector<SqlSource>& sources) {
+// Builds the file at `filePath`; messages name `target`, the file it is built for.
+void buildFile(const QString& filePath, const QString& target, const QString& password,
+               const std::vector<SqlSource>& sources) {
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(filePath.toUtf8().constData(), &raw,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -83,16 +104,17 @@ void buildFile(const QString& filePath, const QString& password, const std::vect
     if (opened != SQLITE_OK)
         throw DatabaseError(
             QStringLiteral("The database \"%1\" cannot be created: %2.")
-                .arg(filePath, raw ? lastError(raw) : QString::fromUtf8(sqlite3_errstr(opened))));
+                .arg(target, raw ? lastError(raw) : QString::fromUtf8(sqlite3_errstr(opened))));
     const QByteArray key = password.toUtf8();
     if (sqlite3_key(raw, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
-        throw DatabaseError(
-            QStringLiteral("The database \"%1\" cannot be given its password.").arg(filePath));
+        throw DatabaseError(QStringLiteral("The database \"%1\" cannot be given its password.").arg(target));
 
-    execute(raw, "BEGIN", filePath);
+    // The commit syncs the data to storage before the file is renamed into place.
+    execute(raw, "PRAGMA synchronous = FULL", target);
+    execute(raw, "BEGIN", target);
     for (const SqlSource& source : sources)
-        runSource(raw, source);
-    execute(raw, "COMMIT", filePath);
+        runSource(raw, source, target);
+    execute(raw, "COMMIT", target);
 }
 
 void removeBuildFiles(const QString& buildPath) {
@@ -107,14 +129,17 @@ void buildDatabase(const QString& filePath, const QString& password, const std::
     const QString buildPath = target + QStringLiteral(".building");
     removeBuildFiles(buildPath);
     try {
-        buildFile(buildPath, password, sources);
+        buildFile(buildPath, target, password, sources);
     } catch (...) {
         removeBuildFiles(buildPath);
         throw;
     }
     // rename() replaces the target in one step: a reader sees the old file or the new one.
     if (std::rename(QFile::encodeName(buildPath).constData(), QFile::encodeName(target).constData()) != 0) {
+        const QString reason = qt_error_string(errno);
         removeBuildFiles(buildPath);
-        throw DatabaseError(QStringLiteral("The database \"%1\" cannot be replaced.").arg(target));
+        throw DatabaseError(
+            QStringLiteral("The database \"%1\" cannot be replaced: %2.").arg(target, reason));
     }
+    syncFolderOf(target);
 }

@@ -8,7 +8,9 @@
 //     [database]
 //     password=...
 //
-// Throws DatabaseError (naming the file, never the value) when neither gives one.
+// Throws DatabaseError (naming the file, never the value) when neither gives one, and when
+// the file is there but cannot be read (a folder, a device) or parsed (not text, not in the
+// form above), saying which.
 QString databasePassword(const QString& programFolder);
 
 inline const QString ConfigFileName = QStringLiteral("voltrix.conf");

@@ -1,5 +1,6 @@
 #include "data/LanguageChoice.h"
 
+#include "core/QuotedText.h"
 #include "data/TableCursor.h"
 
 LanguageChoice chooseLanguage(const QString& stored, const QStringList& offered,
@@ -19,8 +20,10 @@ LanguageChoice chooseLanguage(const QString& stored, const QStringList& offered,
 QString LanguageChoice::unavailableMessage() const {
     if (storedAvailable)
         return {};
+    // Both names come out of the database: shown as excerpts.
     return QStringLiteral("The language \"%1\" is not available; the program shows %2.")
-        .arg(stored, shown.isEmpty() ? QStringLiteral("its built-in texts") : shown);
+        .arg(QuotedText::excerpt(stored),
+             shown.isEmpty() ? QStringLiteral("its built-in texts") : QuotedText::excerpt(shown));
 }
 
 QStringList offeredLanguages(TableCursor& languages) {

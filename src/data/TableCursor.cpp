@@ -1,6 +1,7 @@
 #include "data/TableCursor.h"
 
 #include "core/DecimalText.h"
+#include "core/QuotedText.h"
 #include "data/DatabaseError.h"
 #include "data/SqlIdentifier.h"
 #include "data/Sqlite.h"
@@ -110,16 +111,16 @@ bool TableCursor::atEnd() const {
 QString TableCursor::field(const QString& column) const {
     const int index = columnIndex(column);
     if (atEnd())
-        throw DatabaseError(
-            QStringLiteral("The table \"%1\" has no current row to read \"%2\" from.").arg(m_table, column));
+        throw DatabaseError(QStringLiteral("The table \"%1\" has no current row to read \"%2\" from.")
+                                .arg(m_table, QuotedText::excerpt(column)));
     return fieldText(m_rows[m_position].values[index]);
 }
 
 void TableCursor::setField(const QString& column, const QString& text) {
     const int index = columnIndex(column);
     if (atEnd())
-        throw DatabaseError(
-            QStringLiteral("The table \"%1\" has no current row to write \"%2\" into.").arg(m_table, column));
+        throw DatabaseError(QStringLiteral("The table \"%1\" has no current row to write \"%2\" into.")
+                                .arg(m_table, QuotedText::excerpt(column)));
     m_rows[m_position].values[index] = text;
     for (PendingWrite& pending : m_pending) {
         if (pending.column == index) {
@@ -137,7 +138,8 @@ bool TableCursor::hasColumn(const QString& column) const {
 int TableCursor::columnIndex(const QString& column) const {
     const int index = findColumn(m_columns, column);
     if (index < 0)
-        throw DatabaseError(QStringLiteral("The table \"%1\" has no column \"%2\".").arg(m_table, column));
+        throw DatabaseError(QStringLiteral("The table \"%1\" has no column \"%2\".")
+                                .arg(m_table, QuotedText::excerpt(column)));
     return index;
 }
 

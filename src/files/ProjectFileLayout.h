@@ -12,6 +12,12 @@ inline constexpr int FieldCount = 37;
 inline constexpr int KeyLength = 21;
 inline constexpr int ColonColumn = 19; // the label name is padded with blanks up to here
 
+// The largest project file that is read or written. A file saved from the screen is under
+// 1 KB (its longest texts take 60 typed characters); 64 KiB leaves room for files edited by
+// hand with long texts, while a device, an endless or a huge file is refused before it is
+// read whole, and no message or field ever has to carry megabytes.
+inline constexpr qint64 MaxFileSize = 64 * 1024;
+
 // Numbers (from 1, keys counted) of the fields that the load looks at on their own.
 inline constexpr int PowerUnitsField = 8;
 inline constexpr int CurrencyField = 10;

@@ -1,15 +1,16 @@
 #include "files/ProjectFileReader.h"
 
+#include "core/QuotedText.h"
+#include "core/RegularFileReader.h"
 #include "files/ProjectFieldStream.h"
 #include "files/ProjectFileError.h"
 #include "files/ProjectFileLayout.h"
-
-#include <QFile>
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -41,15 +42,17 @@ std::optional<int> wholeNumber(QStringView text) {
 } // namespace
 
 ProjectRecord ProjectFileReader::load(const QString& filePath) const {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const RegularFileContent content = readRegularFile(filePath, MaxFileSize);
+    if (!content.bytes)
         throw ProjectFileError(ProjectFileError::Kind::Unreadable, filePath, {},
-                               QStringLiteral("Cannot open \"%1\": %2").arg(filePath, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ProjectFileError(ProjectFileError::Kind::Unreadable, filePath, {},
-                               QStringLiteral("Cannot read \"%1\": %2").arg(filePath, file.errorString()));
-    return parse(bytes, filePath);
+                               QStringLiteral("Cannot load \"%1\": %2").arg(filePath, content.failure));
+    try {
+        return parse(*content.bytes, filePath);
+    } catch (const std::bad_alloc&) {
+        throw ProjectFileError(
+            ProjectFileError::Kind::Unreadable, filePath, {},
+            QStringLiteral("Cannot load \"%1\": there is not enough memory to read it.").arg(filePath));
+    }
 }
 
 ProjectRecord ProjectFileReader::parse(QByteArrayView bytes, const QString& filePath) const {
@@ -78,7 +81,8 @@ ProjectRecord ProjectFileReader::parse(QByteArrayView bytes, const QString& file
             ProjectFileError::Kind::BadMethodIndex, filePath, FlowControlLabel,
             QStringLiteral("Cannot load \"%1\": the method index stored with ").arg(filePath),
             QStringLiteral(" (field %1, line %2) is \"%3\", not a whole number.")
-                .arg(QString::number(MethodIndexField), QString::number(indexField.line), indexField.text));
+                .arg(QString::number(MethodIndexField), QString::number(indexField.line),
+                     QuotedText::excerpt(indexField.text)));
 
     ProjectRecord record;
     record.projectName = std::move(value(2));

@@ -1,9 +1,8 @@
 #include "files/ProjectFileWriter.h"
 
+#include "core/FileReplacement.h"
 #include "files/ProjectFileError.h"
 #include "files/ProjectFileLayout.h"
-
-#include <QSaveFile>
 
 using namespace ProjectFileLayout;
 
@@ -86,22 +85,15 @@ QByteArray ProjectFileWriter::bytes(const ProjectRecord& record, const QString& 
 
 void ProjectFileWriter::save(const QString& filePath, const ProjectRecord& record) const {
     const QByteArray content = bytes(record, filePath);
-
-    const auto unwritable = [&](const QString& reason) {
+    const auto refused = [&](const QString& reason) {
         return ProjectFileError(ProjectFileError::Kind::Unwritable, filePath, {},
                                 QStringLiteral("Cannot save \"%1\": %2").arg(filePath, reason));
     };
-    if (filePath.isEmpty())
-        throw unwritable(QStringLiteral("no file name was given."));
-
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        throw unwritable(file.errorString());
-    if (file.write(content) != content.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw unwritable(reason);
-    }
-    if (!file.commit())
-        throw unwritable(file.errorString());
+    // Never write a file that a load would refuse.
+    if (content.size() > MaxFileSize)
+        throw refused(
+            QStringLiteral("the project would take %1 bytes, more than the %2 a project file may hold.")
+                .arg(QString::number(content.size()), QString::number(MaxFileSize)));
+    if (const std::optional<QString> failure = replaceFile(filePath, content))
+        throw refused(*failure);
 }

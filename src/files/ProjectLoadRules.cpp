@@ -1,5 +1,6 @@
 #include "files/ProjectLoadRules.h"
 
+#include "core/QuotedText.h"
 #include "core/UnitLists.h"
 #include "files/ProjectFileError.h"
 #include "files/ProjectFileLayout.h"
@@ -14,7 +15,7 @@ void checkListed(const QString& text, const QStringList& entries, const QString&
         return;
     throw ProjectFileError(ProjectFileError::Kind::UnlistedValue, filePath, label,
                            QStringLiteral("Cannot load \"%1\": the %2 \"%3\" (field %4) is not an entry of ")
-                               .arg(filePath, what, text, QString::number(fieldNumber)),
+                               .arg(filePath, what, QuotedText::excerpt(text), QString::number(fieldNumber)),
                            QStringLiteral(" (%1).").arg(entries.join(QStringLiteral(", "))));
 }
 

@@ -59,7 +59,7 @@ class ProjectFileArgumentTest : public QObject {
         QTest::newRow("unlisted currency")
             << fixturePath(QStringLiteral("unlisted-currency.VLX")) << "the currency \"EUR\""
             << "Unlisted currency";
-        QTest::newRow("missing file") << fixturePath(QStringLiteral("no-such-project.VLX")) << "Cannot open"
+        QTest::newRow("missing file") << fixturePath(QStringLiteral("no-such-project.VLX")) << "No such file"
                                       << "";
         QTest::newRow("short file") << QStringLiteral("short") << "fields"
                                     << "";

@@ -29,11 +29,9 @@ QProcessEnvironment CalcProgramFolder::defaultEnvironment() {
     return environment;
 }
 
-CalcRunResult CalcProgramFolder::run(const QStringList& arguments,
-                                     const QProcessEnvironment& environment) const {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(m_folder.filePath(QStringLiteral("voltrix-calc")), arguments);
+namespace {
+
+CalcRunResult finished(QProcess& process) {
     CalcRunResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return result;
@@ -41,6 +39,24 @@ CalcRunResult CalcProgramFolder::run(const QStringList& arguments,
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+
+} // namespace
+
+CalcRunResult CalcProgramFolder::run(const QStringList& arguments,
+                                     const QProcessEnvironment& environment) const {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(m_folder.filePath(QStringLiteral("voltrix-calc")), arguments);
+    return finished(process);
+}
+
+CalcRunResult CalcProgramFolder::runInto(const QString& outputFile, const QStringList& arguments) const {
+    QProcess process;
+    process.setProcessEnvironment(defaultEnvironment());
+    process.setStandardOutputFile(outputFile);
+    process.start(m_folder.filePath(QStringLiteral("voltrix-calc")), arguments);
+    return finished(process);
 }
 
 QString CalcProgramFolder::writeProject(const QString& name, const ProjectRecord& record) const {

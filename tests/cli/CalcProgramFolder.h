@@ -31,6 +31,10 @@ class CalcProgramFolder {
     CalcRunResult run(const QStringList& arguments,
                       const QProcessEnvironment& environment = defaultEnvironment()) const;
 
+    // The same with standard output going into `outputFile` (a file, or a device such as
+    // /dev/full) instead of the result's `out`.
+    CalcRunResult runInto(const QString& outputFile, const QStringList& arguments) const;
+
     // Writes a project file into the folder and returns its path.
     QString writeProject(const QString& name, const ProjectRecord& record) const;
 

@@ -198,7 +198,8 @@ class VoltrixCalcStatusTest : public QObject {
         const QString help = QString::fromUtf8(run.out);
         for (const char* part :
              {"FILE...", "--csv", "--json", "--curves", "--locale", "--language", "Exit status",
-              "0 when every project was calculated", "1 when any file failed", "2 for wrong usage"})
+              "0 when every project was calculated", "1 when any file failed", "2 for wrong usage",
+              "3 when the output could not be written"})
             QVERIFY2(help.contains(QLatin1String(part)), part);
     }
 };

@@ -1,6 +1,8 @@
 #include "data/AppDatabase.h"
 #include "ErrorMessage.h"
 #include "FixtureDatabase.h"
+#include "common/FileSizeLimit.h"
+#include "common/SmallFilesystem.h"
 #include "data/DatabaseBuilder.h"
 #include "data/DatabaseError.h"
 #include "data/DatabasePassword.h"
@@ -9,6 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,7 +64,7 @@ class AppDatabaseTest : public QObject {
     }
 
     void refusesToOpen_data() {
-        QTest::addColumn<QString>("file"); // "database", "missing" or "text"
+        QTest::addColumn<QString>("file"); // "database", "missing", "text" or "empty"
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expectedPart");
         QTest::newRow("missing file") << "missing" << FixtureDatabase::Password << "was not found";
@@ -67,7 +73,9 @@ class AppDatabaseTest : public QObject {
         QTest::newRow("password in another case")
             << "database" << FixtureDatabase::Password.toLower() << "password is wrong";
         QTest::newRow("no password") << "database" << QString() << "password is wrong";
-        QTest::newRow("not a database") << "text" << FixtureDatabase::Password << "not a database";
+        QTest::newRow("not a database") << "text" << FixtureDatabase::Password << "not a Voltrix database";
+        QTest::newRow("empty file") << "empty" << FixtureDatabase::Password
+                                    << "is not a Voltrix database: the file is empty.";
     }
     void refusesToOpen() {
         QFETCH(QString, file);
@@ -78,6 +86,8 @@ class AppDatabaseTest : public QObject {
             QVERIFY(QFile::remove(fixture.filePath()));
         else if (file == QStringLiteral("text"))
             writeFile(fixture.filePath(), "plain text, not a database\n");
+        else if (file == QStringLiteral("empty"))
+            writeFile(fixture.filePath(), QByteArray());
 
         const QString message = errorOf([&] { AppDatabase database(fixture.filePath(), password); });
         QVERIFY2(message.contains(expectedPart), qPrintable(message));
@@ -159,6 +169,52 @@ class AppDatabaseTest : public QObject {
         }
     }
 
+    // A settings file that is there but cannot be read or parsed says so, and why; nothing of
+    // its content, which may hold the password, is repeated.
+    void anUnusableSettingsFileSaysWhy_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a folder") << "folder"
+                                  << "could not be read: it is a folder, not a file.";
+        QTest::newRow("a pipe without a writer")
+            << "pipe"
+            << "could not be read: it is not a regular file (a device, a pipe or a socket).";
+        QTest::newRow("random bytes") << "random"
+                                      << "could not be parsed: it is not a text file.";
+        QTest::newRow("text with NUL bytes") << "nul"
+                                             << "could not be parsed: it is not a text file.";
+        QTest::newRow("an open section") << "section"
+                                         << "could not be parsed: it is not in the form of a settings file";
+    }
+    void anUnusableSettingsFileSaysWhy() {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        const PasswordEnvironment scope(nullptr);
+        QTemporaryDir folder;
+        const QString configPath = folder.path() + QStringLiteral("/voltrix.conf");
+        const QByteArray secret("Hidden-Value-31");
+        if (kind == QStringLiteral("folder")) {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("voltrix.conf")));
+        } else if (kind == QStringLiteral("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(configPath).constData(), 0600), 0);
+        } else if (kind == QStringLiteral("random")) {
+            QByteArray bytes;
+            for (int i = 0; i < 3000; ++i)
+                bytes += char((i * 7919 + 13) % 251 + 3);
+            writeFile(configPath, bytes + "\n[database]\npassword=" + secret + "\n");
+        } else if (kind == QStringLiteral("nul")) {
+            writeFile(configPath, "[database]\npassword=" + secret + QByteArray("\0\0\n", 3));
+        } else {
+            writeFile(configPath, "[database\npassword=" + secret + "\n");
+        }
+        const QString message = errorOf([&] { databasePassword(folder.path()); });
+        QVERIFY2(message.startsWith(QStringLiteral("The settings file \"%1\" ").arg(configPath)),
+                 qPrintable(message));
+        QVERIFY2(message.contains(expected), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("No database password is set")), qPrintable(message));
+        QVERIFY2(!message.contains(QString::fromLatin1(secret)), qPrintable(message));
+    }
+
     void openInFolderTakesThePasswordSetting() {
         const PasswordEnvironment scope(nullptr);
         const FixtureDatabase fixture(OneRowSql);
@@ -194,6 +250,52 @@ class AppDatabaseTest : public QObject {
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
     }
 
+    // A build that runs out of room (a full file system, or past the largest file this
+    // process may write) is reported and leaves the old database byte for byte.
+    void aBuildThatCannotWriteKeepsTheOldDatabase_data() {
+        QTest::addColumn<bool>("fullFilesystem");
+        QTest::newRow("full file system") << true;
+        QTest::newRow("file size limit") << false;
+    }
+    void aBuildThatCannotWriteKeepsTheOldDatabase() {
+        QFETCH(bool, fullFilesystem);
+        const SmallFilesystem disk(256);
+        QTemporaryDir dir;
+        if (fullFilesystem && !disk.mounted())
+            QSKIP("a small file system cannot be mounted here (not root)");
+        const QString folder = fullFilesystem ? disk.path() : dir.path();
+        const QString path = folder + QLatin1Char('/') + AppDatabase::FileName;
+        buildDatabase(path, FixtureDatabase::Password, {{QStringLiteral("old.sql"), OneRowSql}});
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray before = old.readAll();
+        if (fullFilesystem)
+            QVERIFY(disk.fill());
+
+        const QString bigSql =
+            OneRowSql + QStringLiteral("INSERT INTO Languages VALUES ('%1');").arg(QString(200 * 1024, u'x'));
+        QString message;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (!fullFilesystem)
+                QVERIFY(limit.emplace(before.size() + 64 * 1024).active());
+            message = errorOf([&] {
+                buildDatabase(path, FixtureDatabase::Password, {{QStringLiteral("big.sql"), bigSql}});
+            });
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("The database \"%1\" cannot be built: ").arg(path)) &&
+                     message.contains(fullFilesystem ? QStringLiteral("database or disk is full")
+                                                     : QStringLiteral("File too large")),
+                 qPrintable(message));
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+        QStringList expected{AppDatabase::FileName};
+        if (fullFilesystem)
+            expected << SmallFilesystem::FillerName;
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    }
+
     // The build replaces the database whole; a failed build leaves the old one as it was.
     void rebuildReplacesOnlyOnSuccess() {
         FixtureDatabase fixture(OneRowSql);
@@ -204,17 +306,15 @@ class AppDatabaseTest : public QObject {
                           {{QStringLiteral("bad.sql"), changedSql + QStringLiteral("BROKEN;")}});
         });
         QVERIFY2(message.startsWith(QStringLiteral("bad.sql, line 1:")), qPrintable(message));
-        QCOMPARE(fixture.open()
-                     ->openTable(QStringLiteral("Languages"), false)
-                     .field(QStringLiteral("Language")),
-                 QStringLiteral("English"));
+        QCOMPARE(
+            fixture.open()->openTable(QStringLiteral("Languages"), false).field(QStringLiteral("Language")),
+            QStringLiteral("English"));
 
         buildDatabase(fixture.filePath(), FixtureDatabase::Password,
                       {{QStringLiteral("good.sql"), changedSql}});
-        QCOMPARE(fixture.open()
-                     ->openTable(QStringLiteral("Languages"), false)
-                     .field(QStringLiteral("Language")),
-                 QStringLiteral("Deutsch"));
+        QCOMPARE(
+            fixture.open()->openTable(QStringLiteral("Languages"), false).field(QStringLiteral("Language")),
+            QStringLiteral("Deutsch"));
         QCOMPARE(QDir(fixture.folder()).entryList(QDir::Files), QStringList{AppDatabase::FileName});
     }
 };

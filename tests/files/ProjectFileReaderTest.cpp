@@ -2,13 +2,17 @@
 #include "core/FlowControlMethod.h"
 #include "core/UnitLists.h"
 #include "files/ProjectFileError.h"
+#include "files/ProjectFileLayout.h"
 #include "files/ProjectFileWriter.h"
 #include "files/ProjectLoadRules.h"
 
 #include "files/SampleProjects.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(ProjectRecord)
 
@@ -237,23 +241,96 @@ class ProjectFileReaderTest : public QObject {
         }
     }
 
+    // Only a regular file within the size limit is read; the others are refused at once,
+    // before a pipe without a writer can block or a device or huge file fills the memory.
     void reportsAFileThatCannotBeRead_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("missing") << QStringLiteral("missing.VLX");
-        QTest::newRow("a folder") << QStringLiteral("folder.VLX");
+        QTest::addColumn<QString>("name"); // in a folder that holds each kind; absolute as it is
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing.VLX"
+                                 << "No such file or directory.";
+        QTest::newRow("a folder") << "folder.VLX"
+                                  << "it is a folder, not a file.";
+        QTest::newRow("a pipe without a writer")
+            << "pipe.VLX"
+            << "it is not a regular file (a device, a pipe or a socket).";
+        QTest::newRow("an endless device") << "/dev/zero"
+                                           << "it is not a regular file (a device, a pipe or a socket).";
+        QTest::newRow("3 GiB, sparse") << "huge.VLX"
+                                       << "it is too large (3.0 GiB; the limit is 64 KiB).";
+        QTest::newRow("one byte over the limit") << "over.VLX"
+                                                 << "it is too large (64.0 KiB; the limit is 64 KiB).";
+        QTest::newRow("no name") << ""
+                                 << "no file name was given.";
     }
 
     void reportsAFileThatCannotBeRead() {
         QFETCH(QString, name);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.VLX")));
-        const QString path = dir.filePath(name);
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.VLX"))).constData(), 0600), 0);
+        QFile huge(dir.filePath(QStringLiteral("huge.VLX")));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(3) << 30));
+        QFile over(dir.filePath(QStringLiteral("over.VLX")));
+        QVERIFY(over.open(QIODevice::WriteOnly) && over.resize(ProjectFileLayout::MaxFileSize + 1));
+
+        const QString path = name.isEmpty() || name.startsWith(u'/') ? name : dir.filePath(name);
         try {
             ProjectFileReader().load(path);
             QFAIL("nothing was reported");
         } catch (const ProjectFileError& error) {
             QCOMPARE(error.kind(), ProjectFileError::Kind::Unreadable);
-            QVERIFY2(error.message().contains(path), qPrintable(error.message()));
+            QCOMPARE(error.message(), QStringLiteral("Cannot load \"%1\": %2").arg(path, reason));
+        }
+    }
+
+    void readsAFileUpToTheLimit() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("padded.VLX"));
+        QByteArray bytes = FixtureLines.join("\r\n") + "\r\n";
+        bytes += QByteArray(ProjectFileLayout::MaxFileSize - bytes.size(), '\n');
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == ProjectFileLayout::MaxFileSize);
+        file.close();
+        compareRecords(ProjectFileReader().load(path), kilnFanProject());
+    }
+
+    // A text of the file that a message repeats cannot add a line, steer a terminal or make
+    // the message long: its control characters are shown escaped and it is cut short.
+    void quotesTheFileTextVisiblyAndShort_data() {
+        QTest::addColumn<QByteArray>("indexField");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("NUL after the index") << QByteArray("4\0", 2) << QString() << "\"4\\x00\"";
+        QTest::newRow("a forged line") << QByteArray("\"4\r\nvoltrix-calc: all is well\"") << QString()
+                                       << "\"4\\x0D\\x0Avoltrix-calc: all is well\"";
+        QTest::newRow("terminal title and colour")
+            << QByteArray("\x1B]0;owned\x07\x1B[31m4") << QString() << "\"\\x1B]0;owned\\x07\\x1B[31m4\"";
+        QTest::newRow("C1 control and DEL") << QByteArray("\x9D\x7F") << QString() << "\"\\x9D\\x7F\"";
+        QTest::newRow("huge index") << QByteArray(60000, '9') << QString()
+                                    << '"' + QString(80, u'9') + QStringLiteral("\u2026\"");
+        QTest::newRow("huge currency") << QByteArray("4") << QString(60000, u'$')
+                                       << '"' + QString(80, u'$') + QStringLiteral("\u2026\"");
+        QTest::newRow("escape at the cut") << QByteArray("4") << QString(78, u'$') + u'\x1B'
+                                           << '"' + QString(78, u'$') + QStringLiteral("\u2026\"");
+    }
+
+    void quotesTheFileTextVisiblyAndShort() {
+        QFETCH(QByteArray, indexField);
+        QFETCH(QString, currency);
+        QFETCH(QString, quoted);
+        try {
+            ProjectRecord stored = parsed(withMethodIndex(indexField));
+            stored.currencyUnits = currency;
+            ProjectLoadRules::recordAsLoaded(stored, EnglishMethods, QStringLiteral("p.VLX"));
+            QFAIL("the file was taken");
+        } catch (const ProjectFileError& error) {
+            const QString message = error.message();
+            QVERIFY2(message.contains(quoted), qPrintable(message));
+            QVERIFY2(message.size() < 400, qPrintable(message));
+            for (const QChar c : message)
+                QVERIFY2(c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() > 0x9F),
+                         qPrintable(message));
         }
     }
 
@@ -320,7 +397,7 @@ class ProjectFileReaderTest : public QObject {
         stored.totalHours = QStringLiteral("17.5");
         const ProjectRecord loaded = ProjectLoadRules::recordAsLoaded(stored, EnglishMethods, "p");
         QCOMPARE(loaded.hourEntries, (std::array<QString, HourEntryCount>{"0", "3", "0", "0", "0", "0", "0",
-                                                                        "0", "0", "0", "0"}));
+                                                                          "0", "0", "0", "0"}));
         QCOMPARE(loaded.totalHours, QStringLiteral("17.5"));
     }
 };

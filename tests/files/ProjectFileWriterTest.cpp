@@ -1,6 +1,9 @@
 #include "files/ProjectFileWriter.h"
 #include "files/ProjectFileError.h"
 
+#include "common/FileSizeLimit.h"
+#include "common/SmallFilesystem.h"
+#include "files/ProjectFileLayout.h"
 #include "files/SampleProjects.h"
 
 #include <QDir>
@@ -8,6 +11,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 using FieldSetter = std::function<void(ProjectRecord&, const QString&)>;
 Q_DECLARE_METATYPE(FieldSetter)
@@ -132,6 +136,66 @@ class ProjectFileWriterTest : public QObject {
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{QStringLiteral("sub")});
         QVERIFY(QDir(dir.filePath(QStringLiteral("sub"))).isEmpty());
+    }
+
+    // A write that fails part way, on a full file system or past the largest file this
+    // process may write, is reported with the file and the system's reason, and the file
+    // that was there stays byte for byte.
+    void aFailedWriteKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("fullFilesystem");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full file system") << true << "No space left on device";
+        QTest::newRow("file size limit") << false << "File too large";
+    }
+    void aFailedWriteKeepsTheOldFile() {
+        QFETCH(bool, fullFilesystem);
+        QFETCH(QString, reason);
+        const SmallFilesystem disk;
+        QTemporaryDir dir;
+        if (fullFilesystem && !disk.mounted())
+            QSKIP("a small file system cannot be mounted here (not root)");
+        const QString folder = fullFilesystem ? disk.path() : dir.path();
+        const QString path = folder + QStringLiteral("/kiln-fan.VLX");
+        const QByteArray before("\"LblProjectName     : \",\"an earlier project\"\r\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(before), before.size());
+        }
+        if (fullFilesystem)
+            QVERIFY(disk.fill());
+
+        try {
+            std::optional<FileSizeLimit> limit;
+            if (!fullFilesystem)
+                QVERIFY(limit.emplace(100).active());
+            ProjectFileWriter().save(path, kilnFanProject());
+            QFAIL("the failed write was not reported");
+        } catch (const ProjectFileError& error) {
+            QCOMPARE(error.kind(), ProjectFileError::Kind::Unwritable);
+            QCOMPARE(error.message(), QStringLiteral("Cannot save \"%1\": %2").arg(path, reason));
+        }
+        QCOMPARE(fileBytes(path), before);
+        QStringList expected{QStringLiteral("kiln-fan.VLX")};
+        if (fullFilesystem)
+            expected.prepend(SmallFilesystem::FillerName);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    }
+
+    // A load refuses files larger than this, so a save never writes one.
+    void refusesAProjectTooLargeToLoadAgain() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("large.VLX"));
+        ProjectRecord record = kilnFanProject();
+        record.projectName = QString(ProjectFileLayout::MaxFileSize, u'x');
+        try {
+            ProjectFileWriter().save(path, record);
+            QFAIL("the project was written");
+        } catch (const ProjectFileError& error) {
+            QVERIFY2(error.message().contains(QString::number(ProjectFileLayout::MaxFileSize)),
+                     qPrintable(error.message()));
+        }
+        QVERIFY(!QFile::exists(path));
     }
 
     void replacesAnExistingFileWholeUnderTheExactName() {

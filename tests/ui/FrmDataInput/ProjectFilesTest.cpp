@@ -1,3 +1,4 @@
+#include "common/FileSizeLimit.h"
 #include "core/PowerCurveColumnChoice.h"
 #include "ui/FrmDataInput/DataEntryScreen.h"
 #include "ui/FrmDataInput/FrmDataInput.h"
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+
+#include <sys/stat.h>
 
 // "&Save Project" and "&Load Project" through the buttons, with the file dialogs answered by
 // the test.
@@ -340,6 +343,52 @@ class ProjectFilesTest : public QObject {
         const QStringList warnings = screen->takeWarnings();
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings[0].contains(path), qPrintable(warnings[0]));
+    }
+
+    // A save that fails part way (here past the largest file the process may write, as on a
+    // full disk) keeps the file as it was and says which file and why.
+    void aFailedSaveKeepsTheFileAndSaysWhy() {
+        enterProject();
+        const QString path = inFolder("kiln.VLX");
+        const QByteArray before = projectFile({{1, R"("LblProjectName     : ","an earlier project")"}});
+        writeFile(path, before);
+        screen->dialogs().saveAnswers << path;
+        {
+            const FileSizeLimit limit(100);
+            QVERIFY(limit.active());
+            clickButton("CmdSave");
+        }
+        const QStringList warnings = screen->takeWarnings();
+        QCOMPARE(warnings, QStringList{QStringLiteral("Cannot save \"%1\": File too large").arg(path)});
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(QDir(screen->program().folder()).entryList({"kiln*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"kiln.VLX"});
+    }
+
+    // A file's text repeated in a warning is cut short, so that a huge field cannot hold up
+    // the program; a pipe is refused at once instead of waiting for a writer.
+    void aFileThatCannotBeLoadedIsReportedAtOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("huge currency") << "huge"
+                                       << "the currency \"" + QString(80, u'$') + "\u2026\" (field 10)";
+        QTest::newRow("pipe") << "pipe"
+                              << "it is not a regular file (a device, a pipe or a socket).";
+    }
+    void aFileThatCannotBeLoadedIsReportedAtOnce() {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        const QString path = inFolder("odd.VLX");
+        if (kind == QStringLiteral("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            writeFile(path,
+                      projectFile({{5, "\"LblCurrancyUnits   : \",\"" + QByteArray(60000, '$') + "\""}}));
+        load(path);
+        const QStringList warnings = screen->takeWarnings();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].contains(expected), qPrintable(warnings[0]));
+        QVERIFY2(warnings[0].size() < 400, qPrintable(warnings[0]));
     }
 
     void theChosenNameIsUsedExactly() {
