@@ -6,13 +6,16 @@
 #include "cli/CsvResultWriter.h"
 #include "cli/JsonResultWriter.h"
 #include "cli/ProjectCalculator.h"
+#include "cli/ReportPdfFolder.h"
 #include "cli/StandardOutput.h"
 #include "cli/TableResultWriter.h"
 #include "data/AppDatabase.h"
 #include "data/DatabaseError.h"
 #include "data/DatabasePowerCurves.h"
+#include "report/ReportPdf.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -54,10 +57,18 @@ int CalcRun::run(const CalcOptions& options) {
         ProjectCalculator calculator(*curves, language.calculationCaptions(), language.methodNames(),
                                      options.locale);
         const std::unique_ptr<ResultWriter> writer = writerFor(options.form, language);
+        std::optional<ReportPdfFolder> reports;
+        if (!options.pdfFolder.isEmpty())
+            reports.emplace(options.pdfFolder, language, ReportPdf::paperFor(options.locale));
         output.result(writer->header());
         int failed = 0;
         for (const QString& file : options.files) {
-            const ProjectOutcome outcome = calculator.calculate(file);
+            ProjectOutcome outcome = calculator.calculate(file);
+            if (outcome.ok && reports) {
+                // A report that cannot be written fails its project.
+                outcome.error = reports->write(outcome);
+                outcome.ok = outcome.error.isEmpty();
+            }
             if (!outcome.ok) {
                 ++failed;
                 output.failure(failureLine(outcome));

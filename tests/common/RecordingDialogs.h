@@ -5,8 +5,9 @@
 #include <QList>
 #include <QStringList>
 
-// The dialog seam answered by a test: warnings and opened addresses are recorded, file
-// dialogs take their answers from queues (an empty queue answers as Cancel would).
+// The dialog seam answered by a test: warnings and opened addresses are recorded, file and
+// printer dialogs take their answers from queues (an empty queue answers as Cancel would), and
+// the installed printers are the test's list.
 class RecordingDialogs : public UserDialogs {
   public:
     struct Warning {
@@ -18,10 +19,17 @@ class RecordingDialogs : public UserDialogs {
     QString saveFileName(QWidget* parent, const QStringList& filters) override;
     QString openFileName(QWidget* parent, const QStringList& filters) override;
     void openUrl(const QUrl& url) override;
+    std::optional<PrintDialogChoice> printDialog(QWidget* parent, const PrintDialogStart& start) override;
+    QStringList installedPrinters() override;
 
     QList<Warning> warnings;
     QStringList openedUrls;
     QStringList saveAnswers;
     QStringList openAnswers;
     QList<QStringList> fileDialogFilters;
+
+    QList<std::optional<PrintDialogChoice>> printAnswers;
+    QList<PrintDialogStart> printDialogStarts; // what each printer dialog started from
+    QStringList printers;                      // the installed printers
+    int printerListings = 0;                   // how often the installed printers were asked for
 };
