@@ -61,9 +61,10 @@ void ReportPrinting::print() {
     if (!choice)
         return;
 
-    printer.setOutputFileName(choice->outputFileName);
     PrinterSteps::selectPrinter(printer, choice->printerName,
                                 [this] { return m_dialogs.installedPrinters(); });
+    // A PDF file chosen instead of a printer; an empty name returns to the printer.
+    printer.setOutputFileName(choice->outputFileName);
     PrinterSteps::applyPageSettings(printer, *choice);
     const QString failure = printPage(printer);
     if (!failure.isEmpty())
