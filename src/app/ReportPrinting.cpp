@@ -79,6 +79,9 @@ QString ReportPrinting::printPage(QPrinter& printer) {
     // A PDF printer without a file cannot start, and would stay unusable for the run after trying.
     if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
         return QStringLiteral("there is no printer to print on; choose a PDF file instead.");
+    // The job's name in the print queue, and the title of a PDF file.
+    printer.setDocName(m_windows.print->report().title);
+    printer.setCreator(QStringLiteral("Voltrix"));
     QPainter painter;
     if (!painter.begin(&printer))
         return refusal(printer);

@@ -353,6 +353,7 @@ class ReportPrintingTest : public QObject {
         QCOMPARE(dialogs().printDialogStarts[0].printerName, QPrinterInfo::defaultPrinterName());
         QVERIFY(QFileInfo::exists(pdf));
         QCOMPARE(PdfTools::info(pdf).value(QStringLiteral("Pages")), QStringLiteral("1"));
+        QCOMPARE(PdfTools::info(pdf).value(QStringLiteral("Title")), report().title);
         QVERIFY(QFileInfo(pdf).size() < 1024 * 1024);
         QCOMPARE(imageCount(pdf), 0);
         const QList<PdfTools::FontEntry> fonts = PdfTools::fonts(pdf);
@@ -400,6 +401,25 @@ class ReportPrintingTest : public QObject {
         printTo(writable);
         QCOMPARE(dialogs().warnings.size(), 1);
         QCOMPARE(PdfTools::info(writable).value(QStringLiteral("Pages")), QStringLiteral("1"));
+    }
+
+    // Without a printer and without a file there is nowhere to print: said once, and the next
+    // print to a file works.
+    void withoutAPrinterOnlyAFileCanBeChosen() {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("a printer is installed here");
+        calculateExample();
+        STOP_IF_FAILED();
+        dialogs().printAnswers << PrintDialogChoice();
+        clickPrint();
+        QCOMPARE(
+            program->takeWarnings(),
+            QStringList{QStringLiteral("The report could not be printed: there is no printer to print on; "
+                                       "choose a PDF file instead.")});
+        const QString pdf = folder.filePath(QStringLiteral("instead.pdf"));
+        printTo(pdf);
+        QCOMPARE(program->takeWarnings(), QStringList());
+        QVERIFY(QFileInfo::exists(pdf));
     }
 
     // A loaded hour text can be too large for a bar; the print ends with the warning before the
