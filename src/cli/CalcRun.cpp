@@ -14,6 +14,9 @@
 #include "data/DatabasePowerCurves.h"
 #include "report/ReportPdf.h"
 
+#include <chrono>
+#include <deque>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -34,6 +37,18 @@ std::unique_ptr<ResultWriter> writerFor(OutputForm form, const Translation& lang
     }
     return std::make_unique<TableResultWriter>(language);
 }
+
+// Enough reports saved at once to keep the drawing busy, few enough to keep memory flat.
+constexpr std::size_t MaxPendingReports = 4;
+
+struct PendingProject {
+    ProjectOutcome outcome;
+    std::future<QString> report; // why its report was not written; none without a report
+
+    bool isDone() const {
+        return !report.valid() || report.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+};
 
 // A failure names its file; most messages already do.
 QString failureLine(const ProjectOutcome& outcome) {
@@ -62,11 +77,11 @@ int CalcRun::run(const CalcOptions& options) {
             reports.emplace(options.pdfFolder, language, ReportPdf::paperFor(options.locale));
         output.result(writer->header());
         int failed = 0;
-        for (const QString& file : options.files) {
-            ProjectOutcome outcome = calculator.calculate(file);
-            if (outcome.ok && reports) {
+        const auto finish = [&](PendingProject& project) {
+            ProjectOutcome& outcome = project.outcome;
+            if (project.report.valid()) {
                 // A report that cannot be written fails its project.
-                outcome.error = reports->write(outcome);
+                outcome.error = project.report.get();
                 outcome.ok = outcome.error.isEmpty();
             }
             if (!outcome.ok) {
@@ -74,7 +89,22 @@ int CalcRun::run(const CalcOptions& options) {
                 output.failure(failureLine(outcome));
             }
             output.result(writer->write(outcome));
+        };
+        // A report is saved while the next ones are drawn; its project's lines wait for it, so
+        // the output keeps the files' order.
+        std::deque<PendingProject> pending;
+        for (const QString& file : options.files) {
+            PendingProject project{calculator.calculate(file), {}};
+            if (project.outcome.ok && reports)
+                project.report = reports->write(project.outcome);
+            pending.push_back(std::move(project));
+            while (!pending.empty() && (pending.size() > MaxPendingReports || pending.front().isDone())) {
+                finish(pending.front());
+                pending.pop_front();
+            }
         }
+        for (PendingProject& project : pending)
+            finish(project);
         return failed > 0 ? SomeFailed : AllCalculated;
     } catch (const CalcError& error) {
         output.failure(error.message());

@@ -10,6 +10,13 @@
 
 namespace {
 
+// A result known at once.
+std::future<QString> done(const QString& error) {
+    std::promise<QString> result;
+    result.set_value(error);
+    return result.get_future();
+}
+
 ReportTitleSource titleSource(const Translation& language) {
     return {language.caption(u"FrmTitle", u"LblTitle")};
 }
@@ -50,24 +57,30 @@ ReportResultsSource resultsSource(const Translation& language, const SavingsText
 ReportPdfFolder::ReportPdfFolder(QString folder, const Translation& language, QPageSize paper)
     : m_folder(std::move(folder)), m_language(language), m_paper(std::move(paper)) {}
 
-QString ReportPdfFolder::write(const ProjectOutcome& outcome) {
+std::future<QString> ReportPdfFolder::write(const ProjectOutcome& outcome) {
     if (!m_folderMade)
         m_folderMade = QDir().mkpath(m_folder);
     const QString pdfPath =
         QDir(m_folder).filePath(QFileInfo(outcome.file).completeBaseName() + QStringLiteral(".pdf"));
     const QString earlier = m_written.value(pdfPath);
     if (!earlier.isEmpty())
-        return QStringLiteral("%1: already written for %2 in this run")
-            .arg(QDir::toNativeSeparators(pdfPath), earlier);
+        return done(QStringLiteral("%1: already written for %2 in this run")
+                        .arg(QDir::toNativeSeparators(pdfPath), earlier));
 
     QString error;
     const std::optional<ReportContent> report =
         ReportContent::compose(titleSource(m_language), dataEntrySource(m_language, outcome.record),
                                resultsSource(m_language, outcome.texts), &error);
     if (!report)
-        return QDir::toNativeSeparators(pdfPath) + QStringLiteral(": ") + error;
-    if (!ReportPdf::write(*report, pdfPath, m_paper, &error))
-        return error;
+        return done(QDir::toNativeSeparators(pdfPath) + QStringLiteral(": ") + error);
+    const QByteArray pdf = ReportPdf::render(*report, m_paper);
+    if (pdf.isEmpty())
+        return done(QDir::toNativeSeparators(pdfPath) + QStringLiteral(": the PDF could not be drawn"));
     m_written.insert(pdfPath, outcome.file);
-    return {};
+    // Saving waits for the disk; the next report is drawn meanwhile.
+    return std::async(std::launch::async, [pdf, pdfPath] {
+        QString saveError;
+        ReportPdf::save(pdf, pdfPath, &saveError);
+        return saveError;
+    });
 }

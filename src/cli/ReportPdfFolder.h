@@ -6,6 +6,8 @@
 #include <QPageSize>
 #include <QString>
 
+#include <future>
+
 class Translation;
 
 // The folder of --pdf: the printed report of each calculated project as
@@ -16,10 +18,10 @@ class ReportPdfFolder {
   public:
     ReportPdfFolder(QString folder, const Translation& language, QPageSize paper);
 
-    // Writes the report of a calculated project. Returns why it could not be written, or an
-    // empty text. A second project of the same name in one run does not replace the first one's
-    // report.
-    QString write(const ProjectOutcome& outcome);
+    // Draws the report of a calculated project and saves it on a thread of its own; the result
+    // says why it could not be written, or is empty. A second project of the same name in one
+    // run does not replace the first one's report.
+    std::future<QString> write(const ProjectOutcome& outcome);
 
   private:
     QString m_folder;
