@@ -24,8 +24,8 @@ const QString Description = QStringLiteral(
     "\n"
     "With --pdf DIR each calculated project's printed report is also written, one page as the\n"
     "program prints it, to DIR/<file name without extension>.pdf (DIR is made when missing), in the\n"
-    "language and regional settings chosen; an existing PDF is replaced only by a complete new one.\n"
-    "No display is needed.\n"
+    "language and regional settings chosen (Letter paper where it is the usual paper, A4 elsewhere);\n"
+    "an existing PDF is replaced only by a complete new one. No display is needed.\n"
     "\n"
     "A file that cannot be read or calculated is reported on standard error with its name; the\n"
     "other files are still calculated. With --pdf, a project whose PDF cannot be written (DIR cannot\n"
@@ -51,10 +51,11 @@ struct Parser {
                               QStringLiteral("Regional settings of the result texts, e.g. en_US or de_DE "
                                              "(default: the system's)."),
                               QStringLiteral("NAME")};
-    QCommandLineOption language{QStringLiteral("language"),
-                                QStringLiteral("Language of the check messages and the table, a name of the "
-                                               "Languages table (default: the stored language)."),
-                                QStringLiteral("NAME")};
+    QCommandLineOption language{
+        QStringLiteral("language"),
+        QStringLiteral("Language of the check messages, the table and the reports, a name "
+                       "of the Languages table (default: the stored language)."),
+        QStringLiteral("NAME")};
     QCommandLineOption pdf{QStringLiteral("pdf"),
                            QStringLiteral("Also write the printed report of each calculated project as a PDF "
                                           "file into DIR."),
