@@ -52,6 +52,7 @@ void Navigator::connectOthers() {
     connect(m_windows.addresses.get(), &FrmTarvoAddresses::closeWanted, this,
             &Navigator::closeContactDirectory);
     connect(m_windows.addresses.get(), &FrmTarvoAddresses::exitWanted, this, &Navigator::ShutdownProgram);
+    connect(m_windows.print.get(), &FrmPrint::exitWanted, this, &Navigator::ShutdownProgram);
     connect(m_windows.productInfo.get(), &Frm_Product_Info::startScreenWanted, this,
             [this] { hideThenShow(m_windows.productInfo.get(), m_windows.title.get()); });
 }

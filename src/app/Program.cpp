@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/Navigator.h"
+#include "app/ReportPrinting.h"
 #include "app/Session.h"
 #include "app/Translator.h"
 #include "app/version/FileMetaData.h"
@@ -31,6 +32,9 @@ bool Program::start() {
         createWindows();
         m_navigator = std::make_unique<Navigator>(m_windows, *m_session, m_dialogs);
         m_translator = std::make_unique<Translator>(m_windows, *m_session);
+        m_reportPrinting = std::make_unique<ReportPrinting>(m_windows, m_dialogs);
+        QObject::connect(m_windows.results.get(), &FrmResults::printWanted, m_windows.results.get(),
+                         [printing = m_reportPrinting.get()] { printing->print(); });
         connectChoices();
         m_windows.results->Form_Load();
 

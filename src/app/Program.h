@@ -7,6 +7,7 @@
 #include <memory>
 
 class Navigator;
+class ReportPrinting;
 class Session;
 class Translator;
 class UserDialogs;
@@ -29,6 +30,7 @@ class Program {
     const Windows& windows() const { return m_windows; }
     Session& session() { return *m_session; }
     Navigator& navigator() { return *m_navigator; }
+    ReportPrinting& reportPrinting() { return *m_reportPrinting; }
     QString programFilePath() const;
 
   private:
@@ -45,5 +47,6 @@ class Program {
     Windows m_windows;
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<Translator> m_translator;
+    std::unique_ptr<ReportPrinting> m_reportPrinting;
     QString m_languageFault; // reported once, when the start-up has finished
 };

@@ -24,8 +24,15 @@ const QString Description =
         "\"file\", \"ok\", \"texts\" and \"figures\" (a payback without meaning is null), or \"ok\": false\n"
         "and \"error\".\n"
         "\n"
+        "With --pdf DIR each calculated project's printed report is also written, one page as the\n"
+        "program prints it, to DIR/<file name without extension>.pdf (DIR is made when missing), in the\n"
+        "language and regional settings chosen (Letter paper where it is the usual paper, A4 elsewhere);\n"
+        "an existing PDF is replaced only by a complete new one. No display is needed.\n"
+        "\n"
         "A file that cannot be read or calculated is reported on standard error with its name; the\n"
-        "other files are still calculated. Only regular files of at most %1 KiB are read.\n"
+        "other files are still calculated. Only regular files of at most %1 KiB are read. With --pdf,\n"
+        "a project whose PDF cannot be written (DIR cannot be made or written, the disk is full, two\n"
+        "project files of the same name) counts as failed.\n"
         "\n"
         "Exit status: 0 when every project was calculated, 1 when any file failed, 2 for wrong usage\n"
         "(an unknown option, locale or language, no files, a curve file that cannot be used) or\n"
@@ -49,16 +56,21 @@ struct Parser {
                               QStringLiteral("Regional settings of the result texts, e.g. en_US or de_DE "
                                              "(default: the system's)."),
                               QStringLiteral("NAME")};
-    QCommandLineOption language{QStringLiteral("language"),
-                                QStringLiteral("Language of the check messages and the table, a name of the "
-                                               "Languages table (default: the stored language)."),
-                                QStringLiteral("NAME")};
+    QCommandLineOption language{
+        QStringLiteral("language"),
+        QStringLiteral("Language of the check messages, the table and the reports, a name "
+                       "of the Languages table (default: the stored language)."),
+        QStringLiteral("NAME")};
+    QCommandLineOption pdf{QStringLiteral("pdf"),
+                           QStringLiteral("Also write the printed report of each calculated project as a PDF "
+                                          "file into DIR."),
+                           QStringLiteral("DIR")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")};
     QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Show the version.")};
 
     Parser() {
         parser.setApplicationDescription(Description);
-        parser.addOptions({csv, json, curves, locale, language, help, version});
+        parser.addOptions({csv, json, curves, locale, language, pdf, help, version});
         parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Project files to calculate."),
                                      QStringLiteral("FILE..."));
     }
@@ -101,6 +113,9 @@ CalcOptions parse(const QStringList& arguments) {
     options.language = p.parser.value(p.language);
     if (p.parser.isSet(p.language) && options.language.isEmpty())
         throw CalcError(QStringLiteral("--language needs the name of a language."));
+    options.pdfFolder = p.parser.value(p.pdf);
+    if (p.parser.isSet(p.pdf) && options.pdfFolder.isEmpty())
+        throw CalcError(QStringLiteral("--pdf needs the name of a folder."));
     options.files = p.parser.positionalArguments();
     if (options.files.isEmpty())
         throw CalcError(QStringLiteral("No project files given."));
@@ -109,6 +124,11 @@ CalcOptions parse(const QStringList& arguments) {
 
 QString helpText() {
     return Parser().parser.helpText();
+}
+
+bool wantsPdf(const QStringList& arguments) {
+    Parser p;
+    return p.parser.parse(arguments) && p.parser.isSet(p.pdf);
 }
 
 } // namespace CalcCommandLine

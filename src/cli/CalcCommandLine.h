@@ -12,6 +12,7 @@ struct CalcOptions {
     QString curvesFile; // empty: the curves of the application database
     QLocale locale;     // the regional settings of the money and payback texts
     QString language;   // empty: the stored language
+    QString pdfFolder;  // empty: no report PDFs
     bool helpOnly = false;
     bool versionOnly = false;
 };
@@ -23,5 +24,9 @@ namespace CalcCommandLine {
 CalcOptions parse(const QStringList& arguments);
 
 QString helpText();
+
+// Whether the arguments ask for report PDFs, which need the drawing part of Qt; looked at
+// before the application object exists.
+bool wantsPdf(const QStringList& arguments);
 
 } // namespace CalcCommandLine

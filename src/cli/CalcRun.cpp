@@ -6,13 +6,19 @@
 #include "cli/CsvResultWriter.h"
 #include "cli/JsonResultWriter.h"
 #include "cli/ProjectCalculator.h"
+#include "cli/ReportPdfFolder.h"
 #include "cli/StandardOutput.h"
 #include "cli/TableResultWriter.h"
 #include "data/AppDatabase.h"
 #include "data/DatabaseError.h"
 #include "data/DatabasePowerCurves.h"
+#include "report/ReportPdf.h"
 
+#include <chrono>
+#include <deque>
+#include <future>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -31,6 +37,18 @@ std::unique_ptr<ResultWriter> writerFor(OutputForm form, const Translation& lang
     }
     return std::make_unique<TableResultWriter>(language);
 }
+
+// Enough reports saved at once to keep the drawing busy, few enough to keep memory flat.
+constexpr std::size_t MaxPendingReports = 4;
+
+struct PendingProject {
+    ProjectOutcome outcome;
+    std::future<QString> report; // why its report was not written; none without a report
+
+    bool isDone() const {
+        return !report.valid() || report.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+};
 
 // A failure names its file; most messages already do.
 QString failureLine(const ProjectOutcome& outcome) {
@@ -54,16 +72,39 @@ int CalcRun::run(const CalcOptions& options) {
         ProjectCalculator calculator(*curves, language.calculationCaptions(), language.methodNames(),
                                      options.locale);
         const std::unique_ptr<ResultWriter> writer = writerFor(options.form, language);
+        std::optional<ReportPdfFolder> reports;
+        if (!options.pdfFolder.isEmpty())
+            reports.emplace(options.pdfFolder, language, ReportPdf::paperFor(options.locale));
         output.result(writer->header());
         int failed = 0;
-        for (const QString& file : options.files) {
-            const ProjectOutcome outcome = calculator.calculate(file);
+        const auto finish = [&](PendingProject& project) {
+            ProjectOutcome& outcome = project.outcome;
+            if (project.report.valid()) {
+                // A report that cannot be written fails its project.
+                outcome.error = project.report.get();
+                outcome.ok = outcome.error.isEmpty();
+            }
             if (!outcome.ok) {
                 ++failed;
                 output.failure(failureLine(outcome));
             }
             output.result(writer->write(outcome));
+        };
+        // A report is saved while the next ones are drawn; its project's lines wait for it, so
+        // the output keeps the files' order.
+        std::deque<PendingProject> pending;
+        for (const QString& file : options.files) {
+            PendingProject project{calculator.calculate(file), {}};
+            if (project.outcome.ok && reports)
+                project.report = reports->write(project.outcome);
+            pending.push_back(std::move(project));
+            while (!pending.empty() && (pending.size() > MaxPendingReports || pending.front().isDone())) {
+                finish(pending.front());
+                pending.pop_front();
+            }
         }
+        for (PendingProject& project : pending)
+            finish(project);
         output.flush(); // throws OutputError when the results could not all be written
         return failed > 0 ? SomeFailed : AllCalculated;
     } catch (const CalcError& error) {

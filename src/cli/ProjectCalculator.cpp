@@ -28,6 +28,7 @@ ProjectOutcome ProjectCalculator::calculate(const QString& filePath) {
             outcome.error = calculation.failedCheck->message;
             return outcome;
         }
+        outcome.record = record;
         outcome.figures = calculation.figures;
         outcome.texts = calculation.texts;
         outcome.ok = true;

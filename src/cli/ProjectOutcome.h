@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProjectRecord.h"
 #include "core/SavingsResult.h"
 
 #include <QString>
@@ -9,6 +10,7 @@ struct ProjectOutcome {
     QString file;
     bool ok = false;
     QString error;
+    ProjectRecord record; // as the data entry screen shows it after the load
     SavingsResult figures;
     SavingsTexts texts;
 };

@@ -5,9 +5,11 @@
 #include "cli/StandardOutput.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -25,6 +27,18 @@ void printHelpOrVersion(const QString& text) {
     output.flush();
 }
 
+// Drawing report PDFs needs Qt's GUI part; without a display it draws on the offscreen platform.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!CalcCommandLine::wantsPdf(arguments))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -32,8 +46,7 @@ int main(int argc, char* argv[]) {
     // ends other Unix tools, even when the caller left the signal ignored.
     std::signal(SIGPIPE, SIG_DFL);
     qInstallMessageHandler(keepQtQuiet);
-
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("voltrix-calc"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VOLTRIX_VERSION_TEXT));
 

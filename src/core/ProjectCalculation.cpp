@@ -15,3 +15,7 @@ ProjectCalculation calculateProject(const ProjectRecord& record, const Calculati
     outcome.texts = FormatSavingsResult(outcome.figures, record.currencyUnits, locale);
     return outcome;
 }
+
+QString rebateAfterCalculation(const QString& rebate) {
+    return rebate.isEmpty() ? QStringLiteral("0") : rebate;
+}

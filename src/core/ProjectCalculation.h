@@ -27,3 +27,7 @@ struct ProjectCalculation {
 ProjectCalculation calculateProject(const ProjectRecord& record, const CalculationCaptions& captions,
                                     const PowerCurveColumnChoice& columns, PowerCurveSource& curves,
                                     const QLocale& locale);
+
+// The utility rebate as the data entry screen shows it after "&Calculate Saving", passed or not:
+// an empty rebate reads "0".
+QString rebateAfterCalculation(const QString& rebate);

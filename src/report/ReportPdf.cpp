@@ -4,6 +4,7 @@
 #include "report/ReportPainter.h"
 #include "report/ReportPlacement.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QLocale>
 #include <QPainter>
@@ -52,24 +53,45 @@ QPageLayout pageLayout(const QPageSize& paper) {
                        QPageLayout::Millimeter);
 }
 
-bool write(const ReportContent& content, const QString& filePath, const QPageSize& paper,
-           QString* errorString) {
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(errorString, filePath, file.errorString());
+namespace {
 
-    QPdfWriter writer(&file);
+// Draws the report into a PDF writer on `device`; false when the writer cannot start or finish.
+bool draw(const ReportContent& content, QIODevice* device, const QPageSize& paper) {
+    QPdfWriter writer(device);
     writer.setCreator(QStringLiteral("Voltrix"));
     writer.setTitle(content.title);
     writer.setPageLayout(pageLayout(paper));
     QPainter painter;
     if (!painter.begin(&writer))
-        return fail(errorString, filePath, QStringLiteral("the PDF could not be started"));
+        return false;
     painter.setTransform(
         ReportPlacement::transform(QRectF(0, 0, writer.width(), writer.height()), writer.resolution()));
     ReportPainter::paint(painter, content);
-    if (!painter.end())
-        return fail(errorString, filePath, QStringLiteral("the PDF could not be finished"));
+    return painter.end();
+}
+
+} // namespace
+
+bool write(const ReportContent& content, const QString& filePath, const QPageSize& paper,
+           QString* errorString) {
+    const QByteArray pdf = render(content, paper);
+    if (pdf.isEmpty())
+        return fail(errorString, filePath, QStringLiteral("the PDF could not be drawn"));
+    return save(pdf, filePath, errorString);
+}
+
+QByteArray render(const ReportContent& content, const QPageSize& paper) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return draw(content, &buffer, paper) ? buffer.data() : QByteArray();
+}
+
+bool save(const QByteArray& pdf, const QString& filePath, QString* errorString) {
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(errorString, filePath, file.errorString());
+    if (file.write(pdf) != pdf.size())
+        return fail(errorString, filePath, file.errorString());
     if (!file.commit())
         return fail(errorString, filePath, file.errorString());
     return true;

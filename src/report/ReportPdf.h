@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -21,5 +22,11 @@ QPageLayout pageLayout(const QPageSize& paper);
 // its place. False when the file could not be written, with the reason in `errorString`.
 bool write(const ReportContent& content, const QString& filePath, const QPageSize& paper,
            QString* errorString = nullptr);
+
+// The two halves of write(), for a caller that saves on another thread while it draws the next
+// report: the PDF file's bytes (none when it could not be drawn), and saving them as write()
+// does. save() uses Qt Core only, so it may run on any thread.
+QByteArray render(const ReportContent& content, const QPageSize& paper);
+bool save(const QByteArray& pdf, const QString& filePath, QString* errorString = nullptr);
 
 } // namespace ReportPdf

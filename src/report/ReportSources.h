@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ProjectRecord.h"
+#include "core/SavingsResult.h"
 
 #include <QString>
 
@@ -49,6 +50,18 @@ struct ReportPaybackTexts {
     QString paybackDays;            // LblPaybackDaysValue
     QString paybackYears;           // LblPaybackYearsValue
 
+    // The eight figure texts as the results screen shows them.
+    void setFigures(const SavingsTexts& texts) {
+        driveDailyCost = texts.driveDailyCost;
+        driveYearlyCost = texts.driveYearlyCost;
+        altDailyCost = texts.altDailyCost;
+        altYearlyCost = texts.altYearlyCost;
+        dailySaving = texts.dailySaving;
+        yearlySaving = texts.yearlySaving;
+        paybackDays = texts.paybackDays;
+        paybackYears = texts.paybackYears;
+    }
+
     bool operator==(const ReportPaybackTexts&) const = default;
 };
 
@@ -76,3 +89,42 @@ struct ReportDataEntrySource : ReportDataEntryCaptions {
 
 // The results screen's payback analysis, which the report repeats as it is.
 using ReportResultsSource = ReportPaybackTexts;
+
+// The control whose caption each caption of the report repeats, by its object name: on the
+// data entry screen ("FrmDataInput") and on the results screen ("FrmResults").
+namespace ReportCaptionControls {
+
+template <typename Captions> struct Control {
+    QString Captions::*caption;
+    const char* name;
+};
+
+inline constexpr std::array<Control<ReportDataEntryCaptions>, 13> DataEntry{{
+    {&ReportDataEntryCaptions::projectNameCaption, "LblProjectName"},
+    {&ReportDataEntryCaptions::projectEngineerCaption, "LblProjectEngineer"},
+    {&ReportDataEntryCaptions::projectDateCaption, "LblProjectDate"},
+    {&ReportDataEntryCaptions::energyRateCaption, "LblEnergyRate"},
+    {&ReportDataEntryCaptions::loadPowerCaption, "LblLoadPower"},
+    {&ReportDataEntryCaptions::flowControlCaption, "LblFlowControl"},
+    {&ReportDataEntryCaptions::operationCaption, "LblOperation"},
+    {&ReportDataEntryCaptions::inverterCostCaption, "LblInverterCost"},
+    {&ReportDataEntryCaptions::utilityRebateCaption, "LblUtilityRebate"},
+    {&ReportDataEntryCaptions::dutyCycleCaption, "FraApplicationDuty"},
+    {&ReportDataEntryCaptions::hoursCaption, "LblHours"},
+    {&ReportDataEntryCaptions::flowCaption, "LblFlow"},
+    {&ReportDataEntryCaptions::totalHoursCaption, "LblTotalHours"},
+}};
+
+inline constexpr std::array<Control<ReportPaybackTexts>, 9> Results{{
+    {&ReportPaybackTexts::paybackCaption, "FraPaybackAnalysis"},
+    {&ReportPaybackTexts::dailyCostCaption, "LblDailyCost"},
+    {&ReportPaybackTexts::yearlyCostCaption, "LblYearlyCost"},
+    {&ReportPaybackTexts::dailySavingCaption, "LblDailySaving"},
+    {&ReportPaybackTexts::yearlySavingCaption, "LblYearlySaving"},
+    {&ReportPaybackTexts::driveColumnCaption, "LblDriveCol"},
+    {&ReportPaybackTexts::altMethodColumnCaption, "LblAltMethodCol"},
+    {&ReportPaybackTexts::paybackDaysCaption, "LblPaybackDays"},
+    {&ReportPaybackTexts::paybackYearsCaption, "LblPaybackYears"},
+}};
+
+} // namespace ReportCaptionControls

@@ -34,3 +34,13 @@ QString RecordingDialogs::openFileName(QWidget*, const QStringList& filters) {
 void RecordingDialogs::openUrl(const QUrl& url) {
     openedUrls.append(url.toString());
 }
+
+std::optional<PrintDialogChoice> RecordingDialogs::printDialog(QWidget*, const PrintDialogStart& start) {
+    printDialogStarts.append(start);
+    return printAnswers.isEmpty() ? std::nullopt : printAnswers.takeFirst();
+}
+
+QStringList RecordingDialogs::installedPrinters() {
+    ++printerListings;
+    return printers;
+}

@@ -5,10 +5,11 @@
 #include <QList>
 #include <QStringList>
 
-// The dialog seam answered by a test: warnings and opened addresses are recorded, file
-// dialogs take their answers from queues (an empty queue answers as Cancel would). Warnings
-// can also be shown as real message boxes over their window, answered with Enter, so that the
-// window loses and regains the focus as it does for a user.
+// The dialog seam answered by a test: warnings and opened addresses are recorded, file and
+// printer dialogs take their answers from queues (an empty queue answers as Cancel would), and
+// the installed printers are the test's list. Warnings can also be shown as real message boxes
+// over their window, answered with Enter, so that the window loses and regains the focus as it
+// does for a user.
 class RecordingDialogs : public UserDialogs {
   public:
     struct Warning {
@@ -20,6 +21,8 @@ class RecordingDialogs : public UserDialogs {
     QString saveFileName(QWidget* parent, const QStringList& filters) override;
     QString openFileName(QWidget* parent, const QStringList& filters) override;
     void openUrl(const QUrl& url) override;
+    std::optional<PrintDialogChoice> printDialog(QWidget* parent, const PrintDialogStart& start) override;
+    QStringList installedPrinters() override;
 
     bool showWarningBoxes = false;
     QList<Warning> warnings;
@@ -27,4 +30,9 @@ class RecordingDialogs : public UserDialogs {
     QStringList saveAnswers;
     QStringList openAnswers;
     QList<QStringList> fileDialogFilters;
+
+    QList<std::optional<PrintDialogChoice>> printAnswers;
+    QList<PrintDialogStart> printDialogStarts; // what each printer dialog started from
+    QStringList printers;                      // the installed printers
+    int printerListings = 0;                   // how often the installed printers were asked for
 };

@@ -1,11 +1,12 @@
 // voltrix-snapshot: pictures of the program's windows for review, made headless.
 //
-//   voltrix-snapshot --output DIR [--language NAME] [--project FILE] [--calculate]
+//   voltrix-snapshot --output DIR [--language NAME] [--project FILE] [--calculate] [--print]
 //                    [--program-folder DIR]
 //
 // Starts the program's windows as the program does (on a copy of its data, so nothing is
 // written back), picks the language, optionally loads a project through "&Load Project" and
-// presses "&Calculate Saving", then writes for each of the six windows a PNG of the window
+// presses "&Calculate Saving" and "&Print Report" (the printer dialog is cancelled, the report
+// page filled), then writes for each of the six windows a PNG of the window
 // and a JSON list of its controls (name, kind, geometry in pixels, visibility, text).
 
 #include "ScriptedDialogs.h"
@@ -59,10 +60,13 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("file"));
     const QCommandLineOption calculate(QStringLiteral("calculate"),
                                        QStringLiteral("Press \"Calculate Saving\"."));
+    const QCommandLineOption print(QStringLiteral("print"),
+                                   QStringLiteral("Press \"Print Report\" and cancel the printer dialog, "
+                                                  "which fills the report page."));
     const QCommandLineOption folder(QStringLiteral("program-folder"),
                                     QStringLiteral("The program folder (default: the build's)."),
                                     QStringLiteral("dir"), QStringLiteral(VOLTRIX_PROGRAM_DIR));
-    parser.addOptions({output, language, project, calculate, folder});
+    parser.addOptions({output, language, project, calculate, print, folder});
     parser.process(application);
     if (!parser.isSet(output))
         parser.showHelp(2);
@@ -93,6 +97,8 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(calculate))
         screens.dataInput->findChild<QPushButton*>(QStringLiteral("CmdCalculate"))->click();
+    if (parser.isSet(print))
+        screens.results->findChild<QPushButton*>(QStringLiteral("CmdPrint"))->click();
 
     const QList<QWidget*> windows{screens.title.get(), screens.dataInput.get(), screens.results.get(),
                                   screens.print.get(), screens.addresses.get(), screens.productInfo.get()};

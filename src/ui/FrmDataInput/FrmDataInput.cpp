@@ -270,6 +270,26 @@ ProjectRecord FrmDataInput::projectRecord() const {
     return record;
 }
 
+ReportDataEntrySource FrmDataInput::reportSource() const {
+    ReportDataEntrySource source;
+    for (const auto& control : ReportCaptionControls::DataEntry)
+        source.*control.caption = captionOf(QLatin1String(control.name));
+    source.projectName = textField(TextField::ProjectName)->text();
+    source.projectEngineer = textField(TextField::ProjectEngineer)->text();
+    source.projectDate = textField(TextField::ProjectDate)->text();
+    source.currencySymbol = m_currencySymbols[0]->text();
+    source.energyRate = textField(TextField::EnergyRate)->text();
+    source.loadPower = textField(TextField::LoadPower)->text();
+    source.powerSymbol = m_powerSymbol->text();
+    source.flowControl = m_flowControl->currentText();
+    source.operation = textField(TextField::Operation)->text();
+    source.inverterCost = textField(TextField::InverterCost)->text();
+    source.utilityRebate = textField(TextField::UtilityRebate)->text();
+    source.totalHours = m_dutyCycle->totalText();
+    source.hourEntries = m_dutyCycle->hourTexts();
+    return source;
+}
+
 CalculationCaptions FrmDataInput::calculationCaptions() const {
     return {captionOf(QStringLiteral("LblEnergyRate")),   captionOf(QStringLiteral("LblLoadPower")),
             captionOf(QStringLiteral("LblFlowControl")),  captionOf(QStringLiteral("LblOperation")),
@@ -355,7 +375,7 @@ void FrmDataInput::CmdCalculate_Click() {
     calculate(record);
     // Also after a refused project: the rebate reads "0" and the graph follows the method.
     if (record.utilityRebate.isEmpty())
-        textField(TextField::UtilityRebate)->setText(QStringLiteral("0"));
+        textField(TextField::UtilityRebate)->setText(rebateAfterCalculation(record.utilityRebate));
     emit resultsGraphWanted(record.flowControl.index, record.flowControl.text);
 }
 

@@ -4,6 +4,7 @@
 #include "core/PowerCurveColumnChoice.h"
 #include "core/ProjectRecord.h"
 #include "core/SavingsResult.h"
+#include "report/ReportSources.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -51,6 +52,8 @@ class FrmDataInput : public QWidget {
 
     // The project as the screen shows it.
     ProjectRecord projectRecord() const;
+    // The screen's captions and texts as shown, for the printed report.
+    ReportDataEntrySource reportSource() const;
     // The columns the selected method's calculation reads.
     const PowerCurveColumnChoice& columnChoice() const { return m_columnChoice; }
 

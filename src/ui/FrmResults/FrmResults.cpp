@@ -6,6 +6,7 @@
 #include "ui/FrmResults/PowerGraphFrame.h"
 #include "ui/FrmResults/WrappingButton.h"
 #include "ui/common/Appearance.h"
+#include "ui/common/Captions.h"
 #include "ui/common/Twips.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -56,6 +57,14 @@ void FrmResults::showFigures(const SavingsTexts& texts) {
 
 SavingsTexts FrmResults::figures() const {
     return m_payback->figures();
+}
+
+ReportResultsSource FrmResults::reportSource() const {
+    ReportResultsSource source;
+    for (const auto& control : ReportCaptionControls::Results)
+        source.*control.caption = Captions::of(findChild<QWidget*>(QLatin1String(control.name)));
+    source.setFigures(figures());
+    return source;
 }
 
 QString FrmResults::powerGraphPath(const QString& programFolder, int methodIndex) {

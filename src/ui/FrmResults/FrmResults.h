@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SavingsResult.h"
+#include "report/ReportSources.h"
 
 #include <QWidget>
 
@@ -21,8 +22,10 @@ class FrmResults : public QWidget {
     void Form_Load();
 
     void showFigures(const SavingsTexts& texts);
-    // The eight figures as shown, for the printed report.
+    // The eight figures as shown.
     SavingsTexts figures() const;
+    // The payback analysis as shown, captions and figures, for the printed report.
+    ReportResultsSource reportSource() const;
 
     // The picture, title and legend of the method at list index `methodIndex` showing
     // `methodText`. An index that names no method leaves the picture as it is.

@@ -127,6 +127,10 @@ void FrmTitle::showLanguage(const QString& language) {
     m_languageList->setEditText(language);
 }
 
+ReportTitleSource FrmTitle::reportSource() const {
+    return {findChild<QLabel*>(QStringLiteral("LblTitle"))->text()};
+}
+
 void FrmTitle::CmdStartCalc_Click() {
     emit dataEntryWanted();
 }

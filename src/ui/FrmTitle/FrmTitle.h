@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MakerWebAddress.h"
+#include "report/ReportSources.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -27,6 +28,9 @@ class FrmTitle : public QWidget {
     // Shows a language as the list's text; when it is an entry of the list, that entry is selected.
     void showLanguage(const QString& language);
     QComboBox* languageList() const { return m_languageList; }
+
+    // The title as shown, for the printed report.
+    ReportTitleSource reportSource() const;
 
   signals:
     void dataEntryWanted();

@@ -9,4 +9,6 @@ class QtUserDialogs : public UserDialogs {
     QString saveFileName(QWidget* parent, const QStringList& filters) override;
     QString openFileName(QWidget* parent, const QStringList& filters) override;
     void openUrl(const QUrl& url) override;
+    std::optional<PrintDialogChoice> printDialog(QWidget* parent, const PrintDialogStart& start) override;
+    QStringList installedPrinters() override;
 };

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ui/common/PrintDialogValues.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 class QUrl;
@@ -25,4 +29,11 @@ class UserDialogs {
 
     // Hands a web address to the desktop's default handler.
     virtual void openUrl(const QUrl& url) = 0;
+
+    // The printer dialog, started from `start`, with no choice of a selection or of pages and
+    // with printing to a PDF file offered. No value means cancelled.
+    virtual std::optional<PrintDialogChoice> printDialog(QWidget* parent, const PrintDialogStart& start) = 0;
+
+    // The device names of the installed printers, in the platform's order.
+    virtual QStringList installedPrinters() = 0;
 };
