@@ -21,7 +21,7 @@ ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 bash scripts/fuzz.sh 60
 
-# The Debian package as the README builds it, installed into this machine and removed again.
-bash scripts/package.sh
-bash tests/install/package-test.sh build-package/voltrix_*.deb build/tests/install_InstalledProgramTest .
+# The Debian package of the build tested above, installed into this machine and removed again.
+bash scripts/package.sh build
+bash tests/install/package-test.sh build/voltrix_*.deb build/tests/install_InstalledProgramTest .
 echo "All tests passed."
