@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
 CXX=clang++ CC=clang cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTRIX_WERROR=ON \
-      -DVOLTRIX_FUZZ=ON -DVOLTRIX_WINDOWS=OFF -DVOLTRIX_BENCHMARKS=OFF >/dev/null
+      -DVOLTRIX_FUZZ=ON -DVOLTRIX_WINDOWS=OFF -DVOLTRIX_BENCHMARKS=OFF -DBUILD_TESTING=OFF
 cmake --build build-fuzz -j"$(nproc)" --target voltrix_fuzz_project_file
 
 # New inputs go to the build folder's corpus; the seeds (real project files) stay as they are.
