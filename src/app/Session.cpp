@@ -6,11 +6,6 @@
 
 namespace {
 
-QStringList readLanguages(AppDatabase& database) {
-    TableCursor languages = database.openTable(LanguagesTableName, false);
-    return offeredLanguages(languages);
-}
-
 QList<Office> readOfficeTable(AppDatabase& database) {
     TableCursor addresses = database.openTable(OfficeTableName, true);
     return readOffices(addresses);
@@ -20,7 +15,7 @@ QList<Office> readOfficeTable(AppDatabase& database) {
 
 Session::Session(const QString& programFolder)
     : m_programFolder(programFolder), m_database(AppDatabase::openInFolder(programFolder)),
-      m_languages(readLanguages(*m_database)),
+      m_languages(offeredLanguages(*m_database)),
       m_translationTable(m_database->openTable(TranslationTableName, true)),
       m_settingsTable(UserSettingsFile::openForProgram(*m_database)),
       m_powerCurves(std::make_unique<DatabasePowerCurves>(*m_database)),

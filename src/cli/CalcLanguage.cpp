@@ -13,14 +13,9 @@ namespace CalcLanguage {
 
 namespace {
 
-QStringList languagesOffered(AppDatabase& database) {
-    TableCursor languages = database.openTable(LanguagesTableName, false);
-    return offeredLanguages(languages);
-}
-
 // For a message: each name as an excerpt, since they come out of the database.
 QString offeredList(AppDatabase& database) {
-    QStringList names = languagesOffered(database);
+    QStringList names = offeredLanguages(database);
     for (QString& name : names)
         name = QuotedText::excerpt(name);
     return names.join(QStringLiteral(", "));
@@ -35,7 +30,7 @@ QString chosenLanguage(AppDatabase& database, const TableCursor& translation, co
     }
     TableCursor settings = UserSettingsFile::openForReading(database);
     const LanguageChoice choice =
-        chooseLanguage(UserSettings::restoreLanguage(settings), languagesOffered(database), translation);
+        chooseLanguage(UserSettings::restoreLanguage(settings), offeredLanguages(database), translation);
     // With nothing to fall back on, the stored language is read and its fault reported.
     return choice.shown.isEmpty() ? choice.stored : choice.shown;
 }

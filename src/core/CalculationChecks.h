@@ -14,6 +14,14 @@ struct CalculationCaptions {
     QString operation;    // LblOperation
     QString inverterCost; // LblInverterCost
     QString totalHours;   // LblTotalHours
+
+    // Each caption read by its label's name on the data entry screen, with `captionOf`
+    // (a function of the name): from the screen itself, or from a language's texts.
+    template <typename CaptionOf> static CalculationCaptions of(CaptionOf captionOf) {
+        return {captionOf(QStringLiteral("LblEnergyRate")),   captionOf(QStringLiteral("LblLoadPower")),
+                captionOf(QStringLiteral("LblFlowControl")),  captionOf(QStringLiteral("LblOperation")),
+                captionOf(QStringLiteral("LblInverterCost")), captionOf(QStringLiteral("LblTotalHours"))};
+    }
 };
 
 struct FailedCheck {

@@ -11,10 +11,6 @@
 
 namespace {
 
-// Long enough to wait out another copy of the program saving its settings, short enough
-// that a copy holding the file does not freeze the shutdown.
-constexpr int BusyTimeoutMilliseconds = 1000;
-
 void requireReadableFile(const QString& filePath) {
     const QFileInfo file(filePath);
     if (!file.exists())
@@ -41,7 +37,7 @@ void requireReadableWithKey(sqlite3* connection, const QString& filePath) {
     sqlite3_stmt* raw = nullptr;
     int result = sqlite3_prepare_v2(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table';",
                                     -1, &raw, nullptr);
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> count(raw, sqlite3_finalize);
+    const SqliteStatement count(raw, sqlite3_finalize);
     if (result == SQLITE_OK)
         result = sqlite3_step(raw);
     if (result == SQLITE_NOTADB)
@@ -75,7 +71,7 @@ AppDatabase::AppDatabase(const QString& filePath, const QString& password, Acces
     // SQLCipher refuses an empty key at once instead of on the first read.
     if (sqlite3_key(raw, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
         throw wrongPassword(m_filePath);
-    sqlite3_busy_timeout(raw, BusyTimeoutMilliseconds);
+    sqlite3_busy_timeout(raw, SqliteBusyTimeoutMilliseconds);
     requireReadableWithKey(raw, m_filePath);
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+using Statement = SqliteStatement;
 
 // A write that failed in the system (a full disk, a file size limit): the fault lies with the
 // file, not with the SQL being run.

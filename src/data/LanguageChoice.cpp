@@ -1,6 +1,7 @@
 #include "data/LanguageChoice.h"
 
 #include "core/QuotedText.h"
+#include "data/AppDatabase.h"
 #include "data/TableCursor.h"
 
 LanguageChoice chooseLanguage(const QString& stored, const QStringList& offered,
@@ -26,9 +27,10 @@ QString LanguageChoice::unavailableMessage() const {
              shown.isEmpty() ? QStringLiteral("its built-in texts") : QuotedText::excerpt(shown));
 }
 
-QStringList offeredLanguages(TableCursor& languages) {
+QStringList offeredLanguages(AppDatabase& database) {
     QStringList names;
-    for (; !languages.atEnd(); languages.moveNext())
+    for (TableCursor languages = database.openTable(LanguagesTableName, false); !languages.atEnd();
+         languages.moveNext())
         names << languages.field(QStringLiteral("Language"));
     return names;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class AppDatabase;
 class TableCursor;
 
 // Which language's texts are shown for a stored choice. The stored language is kept when the
@@ -20,8 +21,8 @@ struct LanguageChoice {
 LanguageChoice chooseLanguage(const QString& stored, const QStringList& offered,
                               const TableCursor& translation);
 
-// The languages of the table "Languages", in stored order, from the cursor's current row on.
-QStringList offeredLanguages(TableCursor& languages);
+// The languages of the table "Languages", in stored order.
+QStringList offeredLanguages(AppDatabase& database);
 
 inline const QString LanguagesTableName = QStringLiteral("Languages");
 inline const QString TranslationTableName = QStringLiteral("Translation_Table");

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+using Statement = SqliteStatement;
 
 Statement prepare(sqlite3* connection, const QByteArray& sql, int& result) {
     sqlite3_stmt* raw = nullptr;

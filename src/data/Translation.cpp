@@ -28,7 +28,6 @@ const QString& Translation::inverterTraceText() const {
 }
 
 CalculationCaptions Translation::calculationCaptions() const {
-    const auto dataEntry = [this](const char16_t* control) { return caption(u"FrmDataInput", control); };
-    return {dataEntry(u"LblEnergyRate"), dataEntry(u"LblLoadPower"),    dataEntry(u"LblFlowControl"),
-            dataEntry(u"LblOperation"),  dataEntry(u"LblInverterCost"), dataEntry(u"LblTotalHours")};
+    return CalculationCaptions::of(
+        [this](const QString& control) { return caption(u"FrmDataInput", control); });
 }

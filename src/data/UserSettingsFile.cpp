@@ -14,10 +14,7 @@ namespace UserSettingsFile {
 
 namespace {
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-// As for the application database: waits out another copy of the program saving.
-constexpr int BusyTimeoutMilliseconds = 1000;
+using Statement = SqliteStatement;
 
 DatabaseError fault(const QString& filePath, sqlite3* connection) {
     return DatabaseError(QStringLiteral("Your settings file \"%1\" cannot be used: %2.")
@@ -34,7 +31,7 @@ std::shared_ptr<sqlite3> openConnection(const QString& filePath, int flags) {
                                     .arg(filePath, QString::fromUtf8(sqlite3_errstr(opened))));
         throw fault(filePath, raw);
     }
-    sqlite3_busy_timeout(raw, BusyTimeoutMilliseconds);
+    sqlite3_busy_timeout(raw, SqliteBusyTimeoutMilliseconds);
     return connection;
 }
 

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -32,10 +34,11 @@ QColor colour(const Rgb& rgb) {
 // for it) stands in: its Latin letters are the same, where a general fallback would be wider
 // and cut captions off. Letters that Arial lacks still come from whichever font has them.
 QFont font(const Font& design) {
+    // The fonts installed do not change while a run draws its reports.
+    static const bool arialUnicodeInstalled = QFontDatabase::hasFamily(QString::fromLatin1(ArialUnicode));
     const QString family = QString::fromLatin1(design.family);
-    QFont result(family == QLatin1String(ArialUnicode) && !QFontDatabase::hasFamily(family)
-                     ? QString::fromLatin1(Arial)
-                     : family);
+    QFont result(family == QLatin1String(ArialUnicode) && !arialUnicodeInstalled ? QString::fromLatin1(Arial)
+                                                                                 : family);
     result.setPixelSize(qRound(design.points * TwipsPerPoint));
     result.setBold(design.bold);
     result.setHintingPreference(QFont::PreferNoHinting);
@@ -160,10 +163,19 @@ void drawFrame(QPainter& painter, const FrameContents& contents, const ReportCon
     painter.restore();
 }
 
+// Each picture is read once per run, not once per report drawn.
+QSvgRenderer& rendererOf(const Picture& picture) {
+    static std::map<const char*, std::unique_ptr<QSvgRenderer>> renderers;
+    std::unique_ptr<QSvgRenderer>& renderer = renderers[picture.resource];
+    if (!renderer)
+        renderer = std::make_unique<QSvgRenderer>(QString::fromLatin1(picture.resource));
+    return *renderer;
+}
+
 // The artwork keeps its proportions, centred in its box; a part outside the page is cut off.
 // Missing artwork leaves its place empty.
 void drawPicture(QPainter& painter, const Picture& picture) {
-    QSvgRenderer renderer(QString::fromLatin1(picture.resource));
+    QSvgRenderer& renderer = rendererOf(picture);
     if (!renderer.isValid())
         return;
     const QRectF box = rect(picture.box);

@@ -1,5 +1,6 @@
 #include "report/ReportPdf.h"
 
+#include "core/FileReplacement.h"
 #include "report/ReportContent.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPlacement.h"
@@ -9,7 +10,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace ReportPdf {
 
@@ -87,13 +87,8 @@ QByteArray render(const ReportContent& content, const QPageSize& paper) {
 }
 
 bool save(const QByteArray& pdf, const QString& filePath, QString* errorString) {
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(errorString, filePath, file.errorString());
-    if (file.write(pdf) != pdf.size())
-        return fail(errorString, filePath, file.errorString());
-    if (!file.commit())
-        return fail(errorString, filePath, file.errorString());
+    if (const std::optional<QString> failure = replaceFile(filePath, pdf))
+        return fail(errorString, filePath, *failure);
     return true;
 }
 

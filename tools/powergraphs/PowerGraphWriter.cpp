@@ -1,14 +1,15 @@
 #include "PowerGraphWriter.h"
 
 #include "PowerGraphPainter.h"
+#include "core/FileReplacement.h"
 #include "core/FlowControlMethod.h"
 #include "core/PowerCurveColumnChoice.h"
 #include "data/AppDatabase.h"
 #include "data/PowerCurveReader.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -17,16 +18,15 @@ namespace {
 constexpr int JpegQuality = 92;
 
 void writePicture(const QImage& picture, const QString& path) {
-    // A picture is replaced whole or not at all, so the screen never shows a half-written one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw PowerGraphWriteError(QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
-    QImageWriter writer(&file, "jpeg");
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    QImageWriter writer(&jpeg, "jpeg");
     writer.setQuality(JpegQuality);
     if (!writer.write(picture))
         throw PowerGraphWriteError(QStringLiteral("Cannot write \"%1\": %2").arg(path, writer.errorString()));
-    if (!file.commit())
-        throw PowerGraphWriteError(QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+    // A picture is replaced whole or not at all, so the screen never shows a half-written one.
+    if (const std::optional<QString> failure = replaceFile(path, jpeg.data()))
+        throw PowerGraphWriteError(QStringLiteral("Cannot write \"%1\": %2").arg(path, *failure));
 }
 
 } // namespace

@@ -2,12 +2,13 @@
 // bytes in an ELF section of their own, where the program's version reader finds them.
 
 #include "app/version/TranslationCode.h"
+#include "core/FileReplacement.h"
 #include "tools/versionblock/VersionBlockWriter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <optional>
 
 #include <cstdio>
 #include <stdexcept>
@@ -99,10 +100,8 @@ int main(int argc, char* argv[]) {
         return fail(QString::fromLatin1(error.what()));
     }
 
-    QSaveFile output(parser.value(outputOption));
-    if (!output.open(QIODevice::WriteOnly) || output.write(cppSource(block, sectionName)) < 0 ||
-        !output.commit()) {
-        return fail(QStringLiteral("cannot write %1: %2").arg(output.fileName(), output.errorString()));
-    }
+    const QString outputPath = parser.value(outputOption);
+    if (const std::optional<QString> failure = replaceFile(outputPath, cppSource(block, sectionName)))
+        return fail(QStringLiteral("cannot write %1: %2").arg(outputPath, *failure));
     return 0;
 }

@@ -291,9 +291,7 @@ ReportDataEntrySource FrmDataInput::reportSource() const {
 }
 
 CalculationCaptions FrmDataInput::calculationCaptions() const {
-    return {captionOf(QStringLiteral("LblEnergyRate")),   captionOf(QStringLiteral("LblLoadPower")),
-            captionOf(QStringLiteral("LblFlowControl")),  captionOf(QStringLiteral("LblOperation")),
-            captionOf(QStringLiteral("LblInverterCost")), captionOf(QStringLiteral("LblTotalHours"))};
+    return CalculationCaptions::of([this](const QString& control) { return captionOf(control); });
 }
 
 void FrmDataInput::warn(const QString& text) {

@@ -108,14 +108,16 @@ void FrmTarvoAddresses::CboCountries_Click() {
                                                : findOffice(m_offices, m_countries->currentText()));
 }
 
+// No office shows every label empty.
 void FrmTarvoAddresses::showOffice(const std::optional<Office>& office) {
-    m_country->setText(office ? office->country : QString());
-    m_companyName->setText(office ? office->companyName : QString());
-    m_address->setText(office ? office->addressText() : QString());
-    m_telephone->setText(office ? office->phone : QString());
-    m_fax->setText(office ? office->fax : QString());
-    m_eMail->setText(office ? office->eMail : QString());
-    m_website->setText(office ? office->webAddress : QString());
+    const Office shown = office.value_or(Office{});
+    m_country->setText(shown.country);
+    m_companyName->setText(shown.companyName);
+    m_address->setText(office ? shown.addressText() : QString());
+    m_telephone->setText(shown.phone);
+    m_fax->setText(shown.fax);
+    m_eMail->setText(shown.eMail);
+    m_website->setText(shown.webAddress);
 }
 
 // Only the address shown, and only as an http address; an empty one opens nothing.

@@ -1,5 +1,7 @@
 #include "ui/FrmTitle/FrmTitle.h"
 
+#include "core/HttpAddress.h"
+
 #include "ui/FrmTitle/FrmTitleLayout.h"
 #include "ui/common/Appearance.h"
 #include "ui/common/LinkLabel.h"
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QUrl>
 
 using WidgetKit::placed;
 
@@ -144,7 +145,7 @@ void FrmTitle::Img_Info_Click() {
 }
 
 void FrmTitle::Lblwebaddress_Click() {
-    m_dialogs.openUrl(QUrl(QStringLiteral("http://") + WebAddress));
+    m_dialogs.openUrl(httpUrlFor(WebAddress));
 }
 
 bool FrmTitle::eventFilter(QObject* watched, QEvent* event) {
