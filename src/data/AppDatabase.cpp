@@ -1,6 +1,7 @@
 #include "data/AppDatabase.h"
 
 #include "data/DatabaseError.h"
+#include "data/DatabaseKey.h"
 #include "data/DatabasePassword.h"
 #include "data/InstalledProgram.h"
 #include "data/Sqlite.h"
@@ -67,9 +68,8 @@ AppDatabase::AppDatabase(const QString& filePath, const QString& password, Acces
             QStringLiteral("The database \"%1\" cannot be opened: %2.")
                 .arg(m_filePath, QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened))));
 
-    const QByteArray key = password.toUtf8();
     // SQLCipher refuses an empty key at once instead of on the first read.
-    if (sqlite3_key(raw, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
+    if (!keyDatabaseConnection(raw, password.toUtf8()))
         throw wrongPassword(m_filePath);
     sqlite3_busy_timeout(raw, SqliteBusyTimeoutMilliseconds);
     requireReadableWithKey(raw, m_filePath);

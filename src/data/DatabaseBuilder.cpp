@@ -2,6 +2,7 @@
 
 #include "core/FileReplacement.h"
 #include "data/DatabaseError.h"
+#include "data/DatabaseKey.h"
 #include "data/Sqlite.h"
 
 #include <QFile>
@@ -105,8 +106,7 @@ void buildFile(const QString& filePath, const QString& target, const QString& pa
         throw DatabaseError(
             QStringLiteral("The database \"%1\" cannot be created: %2.")
                 .arg(target, raw ? lastError(raw) : QString::fromUtf8(sqlite3_errstr(opened))));
-    const QByteArray key = password.toUtf8();
-    if (sqlite3_key(raw, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
+    if (!keyDatabaseConnection(raw, password.toUtf8()))
         throw DatabaseError(QStringLiteral("The database \"%1\" cannot be given its password.").arg(target));
 
     // The commit syncs the data to storage before the file is renamed into place.

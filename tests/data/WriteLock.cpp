@@ -1,12 +1,12 @@
 #include "WriteLock.h"
 
+#include "data/DatabaseKey.h"
 #include "data/Sqlite.h"
 
 WriteLock::WriteLock(const QString& filePath, const QString& password) {
-    const QByteArray key = password.toUtf8();
     if (sqlite3_open_v2(filePath.toUtf8().constData(), &m_connection, SQLITE_OPEN_READWRITE, nullptr) !=
             SQLITE_OK ||
-        sqlite3_key(m_connection, key.constData(), static_cast<int>(key.size())) != SQLITE_OK ||
+        !keyDatabaseConnection(m_connection, password.toUtf8()) ||
         sqlite3_exec(m_connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         qFatal("cannot take the write lock of a fixture database: %s", sqlite3_errmsg(m_connection));
 }

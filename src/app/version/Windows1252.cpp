@@ -1,30 +1,31 @@
 #include "app/version/Windows1252.h"
 
+#include "files/Windows1252Codec.h"
+
 #include <QHash>
-#include <QStringDecoder>
 
 #include <array>
 
 namespace Windows1252 {
 namespace {
 
-// The code page's 256 characters, taken from Qt's converter once.
+// The code page's 256 characters, taken once from the converter the project files use.
 const std::array<char16_t, 256>& characterOfByte() {
     static const std::array<char16_t, 256> table = [] {
+        std::array<char, 256> bytes{};
+        for (int byte = 0; byte < 256; ++byte)
+            bytes[byte] = static_cast<char>(byte);
+        const QString decoded = Windows1252Codec().decode(QByteArrayView(bytes.data(), bytes.size()));
         std::array<char16_t, 256> characters{};
-        QStringDecoder decoder("windows-1252");
-        for (int byte = 0; byte < 256; ++byte) {
-            const char single = static_cast<char>(byte);
-            const QString decoded = decoder.decode(QByteArrayView(&single, 1));
-            characters[byte] = decoded.size() == 1 ? decoded.front().unicode() : char16_t(byte);
-        }
+        for (int byte = 0; byte < 256; ++byte)
+            characters[byte] = decoded.size() == 256 ? decoded[byte].unicode() : char16_t(byte);
         return characters;
     }();
     return table;
 }
 
-// Qt's encoder marks missing characters with 0x1A; Windows writes "?", so the
-// encoding looks characters up in the reverse of the decoding table instead.
+// A character the code page lacks becomes "?", as Windows writes it: the encoding looks
+// characters up in the reverse of the decoding table.
 const QHash<char16_t, char>& byteOfCharacter() {
     static const QHash<char16_t, char> table = [] {
         QHash<char16_t, char> bytes;
