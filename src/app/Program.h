@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Windows.h"
+#include "data/UserSettings.h"
 
 #include <QString>
 
@@ -22,9 +23,18 @@ class Program {
     Program(const QString& programFolder, UserDialogs& dialogs);
     ~Program();
 
-    // Opens the database and runs the start-up in its order. Returns false, after telling the
-    // user, when the database or one of its tables cannot be read; no window is then shown.
+    // Opens the database and runs the whole start-up. Returns false, after telling the user,
+    // when the database or one of its tables cannot be read; no window is then shown.
     bool start();
+
+    // The start-up in two halves, so that the start screen can be on screen while the windows
+    // it does not show are built. The first opens the database and shows the start screen as
+    // the start-up leaves it: its language list filled, the stored language applied and the
+    // version in its title. The second builds the other windows and finishes the start-up;
+    // until it has run no user input may reach the start screen. Each returns false, after
+    // telling the user, when the start-up failed; no window is then shown.
+    bool showStartScreen();
+    bool completeStart();
 
     // Valid once start() has begun; the session and navigator once it succeeded.
     const Windows& windows() const { return m_windows; }
@@ -35,7 +45,9 @@ class Program {
 
   private:
     void createWindows();
-    void connectChoices();
+    void failStart(const QString& message);
+    void connectLanguageChoice();
+    void connectUnitChoices();
     void restoreLanguage(const QString& stored);
     void showVersion();
     void languagePicked(const QString& language);
@@ -48,5 +60,8 @@ class Program {
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<Translator> m_translator;
     std::unique_ptr<ReportPrinting> m_reportPrinting;
-    QString m_languageFault; // reported once, when the start-up has finished
+    UserSettings::Choices m_storedChoices; // as the start-up found them
+    QString m_shownLanguage;               // the language applied at start
+    QString m_languageFault;               // reported once, when the start-up has finished
+    bool m_exitAskedDuringStart = false;   // the start screen was closed before the navigator was there
 };

@@ -10,13 +10,18 @@ void Translator::ApplyTranslation(const QString& language) {
     const Translation& texts = m_session.readTranslation(language);
 
     for (const TranslationPlacement::Caption& placed : TranslationPlacement::Captions) {
+        // At start the start screen is translated before the other windows are built.
         QWidget* target = m_windows.named(QLatin1String(placed.window));
-        if (target && *placed.control)
+        if (!target)
+            continue;
+        if (*placed.control)
             target = target->findChild<QWidget*>(QLatin1String(placed.control));
         Q_ASSERT_X(target, "ApplyTranslation", placed.control);
         if (target)
             Captions::set(target, texts.row(placed.row));
     }
-    const Translation::MethodNames methods = texts.methodNames();
-    m_windows.dataInput->refillFlowControlList(QStringList(methods.begin(), methods.end()));
+    if (m_windows.dataInput) {
+        const Translation::MethodNames methods = texts.methodNames();
+        m_windows.dataInput->refillFlowControlList(QStringList(methods.begin(), methods.end()));
+    }
 }

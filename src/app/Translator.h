@@ -10,9 +10,9 @@ class Translator {
   public:
     Translator(Windows& windows, Session& session) : m_windows(windows), m_session(session) {}
 
-    // Reads the 50 texts of `language` and puts them onto the windows: the captions, the
-    // method list (its selection kept) and the drive curve's name. Throws DatabaseError,
-    // changing nothing, when the language names no column.
+    // Reads the 50 texts of `language` and puts them onto the windows built so far: the
+    // captions, the method list (its selection kept) and the drive curve's name. Throws
+    // DatabaseError, changing nothing, when the language names no column.
     void ApplyTranslation(const QString& language);
 
   private:

@@ -1,3 +1,4 @@
+#include "app/FirstPaint.h"
 #include "app/Navigator.h"
 #include "app/Program.h"
 #include "ui/common/Appearance.h"
@@ -35,8 +36,17 @@ int main(int argc, char* argv[]) {
 
     QtUserDialogs dialogs;
     Program program(QCoreApplication::applicationDirPath(), dialogs);
-    if (!program.start())
-        return 1;
+    if (files.isEmpty()) {
+        // The start screen is drawn before the windows it does not show are built; what the
+        // user does meanwhile waits until they are.
+        if (!program.showStartScreen())
+            return 1;
+        waitForFirstPaint(program.windows().title.get(), std::chrono::seconds(1));
+        if (!program.completeStart())
+            return 1;
+    } else if (!program.start()) {
+        return 1; // a project file opens on the data entry screen: the start screen never shows
+    }
     QObject::connect(&program.navigator(), &Navigator::programEnded, &application, &QCoreApplication::quit);
     if (!files.isEmpty())
         program.navigator().openProjectFile(files.constFirst());

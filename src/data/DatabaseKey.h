@@ -12,7 +12,7 @@ struct sqlite3;
 // file. A slow key derivation therefore guards nothing and only delays each start, so the
 // key is derived with few rounds. The rounds are part of the file format: a database built
 // with other rounds reads as one with a wrong password.
-inline constexpr int DatabaseKeyDerivationRounds = 1000;
+inline constexpr int DatabaseKeyDerivationRounds = 64;
 
 // False when SQLCipher refuses the key or its derivation settings.
 bool keyDatabaseConnection(sqlite3* connection, const QByteArray& password);

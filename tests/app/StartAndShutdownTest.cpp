@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -132,6 +133,47 @@ class StartAndShutdownTest : public QObject {
             QVERIFY(fixture.dialogs().warnings.first().text.contains("Klingon"));
         if (shownLanguage == "Deutsch")
             QCOMPARE(screens.title->findChild<QPushButton*>("CmdExit")->text(), QStringLiteral("Beenden"));
+    }
+
+    // The program shows its start screen before it builds the other windows: the start
+    // screen is then already as the whole start-up leaves it, and the windows built later get
+    // the same language, while the title keeps its version once.
+    void startScreenIsCompleteBeforeTheOtherWindowsAreBuilt() {
+        ProgramFixture fixture(QStringLiteral("UPDATE User_Settings SET Value = 'Deutsch' WHERE rowid = 1;"
+                                              "UPDATE User_Settings SET Value = 'Hp' WHERE rowid = 2;"));
+        Program& program = fixture.program();
+        QVERIFY(program.showStartScreen());
+        const Windows& screens = fixture.windows();
+        QCOMPARE(visibleWindows(), QStringList{"FrmTitle"});
+        QVERIFY(!screens.dataInput && !screens.results && !screens.addresses && !screens.productInfo);
+        QCOMPARE(screens.title->windowTitle(), QStringLiteral("Voltrix : 1.07"));
+        QCOMPARE(screens.title->languageList()->currentText(), QStringLiteral("Deutsch"));
+        QCOMPARE(screens.title->languageList()->count(), 7);
+        QCOMPARE(screens.title->findChild<QPushButton*>("CmdExit")->text(), QStringLiteral("Beenden"));
+
+        QVERIFY(program.completeStart());
+        QCOMPARE(visibleWindows(), QStringList{"FrmTitle"});
+        QCOMPARE(screens.title->windowTitle(), QStringLiteral("Voltrix : 1.07"));
+        QCOMPARE(screens.dataInput->findChild<QPushButton*>("CmdCalculate")->text(),
+                 QStringLiteral("Einsparung &berechnen"));
+        QCOMPARE(screens.dataInput->powerUnitsText(), QStringLiteral("Hp"));
+        QCOMPARE(screens.productInfo->findChild<QLabel*>("Lbl_Info1")->text(), QStringLiteral("Ver : 1.07"));
+        QVERIFY(fixture.dialogs().warnings.isEmpty());
+    }
+
+    // Closing the start screen before the start-up has finished still ends the program, with
+    // the settings saved, once the event loop runs.
+    void closingTheStartScreenDuringTheStartEndsTheProgram() {
+        ProgramFixture fixture;
+        Program& program = fixture.program();
+        QVERIFY(program.showStartScreen());
+        fixture.windows().title->languageList()->setEditText(QStringLiteral("Italiano"));
+        fixture.windows().title->close();
+        QVERIFY(program.completeStart());
+        QSignalSpy ended(&program.navigator(), &Navigator::programEnded);
+        QVERIFY(ended.wait(2000));
+        QCOMPARE(storedSettings(fixture).value(0), QStringLiteral("Italiano"));
+        QVERIFY(visibleWindows().isEmpty());
     }
 
     void missingDatabaseIsReportedBeforeAnyWindow() {
