@@ -1,12 +1,14 @@
 // Start-up of Voltrix against a bare Qt window, on the X display in DISPLAY.
 //
-// The two programs are started alternately, one at a time. For each start it records the
+// The programs are started in turn, one at a time. For each start it records the
 // time from just before the fork to the moment the X server reports the program's first
 // top-level window mapped (a MapNotify on the root window, so no polling), and the program's
 // resident memory half a second after the fork; then it ends the program. It prints the
-// medians of both figures and the ratios Voltrix / bare window.
+// medians of both figures and their ratios to the bare window's. A third program, the bare
+// window that also opens the application database, shows what the database alone costs.
 //
-// Usage: bench_startup --voltrix PATH --bare PATH [--runs N] [--settle-ms M]
+// Usage: bench_startup --voltrix PATH --bare PATH [--database-window PATH] [--runs N]
+//                      [--settle-ms M]
 // Run it on a display without a window manager (xvfb-run gives one): a window manager
 // reparents the windows, and the root window then sees its frames mapped instead.
 #include <xcb/xcb.h>
@@ -41,8 +43,17 @@ struct Start {
 struct Options {
     std::string voltrix;
     std::string bare;
+    std::string databaseWindow; // optional
     int runs = 11;
     int settleMilliseconds = 500;
+};
+
+// One program under test and what its starts measured.
+struct Contender {
+    std::string name;
+    std::string path;
+    std::vector<double> times;
+    std::vector<double> memory;
 };
 
 // The display connection, listening for the mapping of any child of the root window.
@@ -152,13 +163,17 @@ Options parse(int argc, char* argv[]) {
             options.voltrix = argv[i + 1];
         else if (name == "--bare")
             options.bare = argv[i + 1];
+        else if (name == "--database-window")
+            options.databaseWindow = argv[i + 1];
         else if (name == "--runs")
             options.runs = std::max(1, std::atoi(argv[i + 1]));
         else if (name == "--settle-ms")
             options.settleMilliseconds = std::max(0, std::atoi(argv[i + 1]));
     }
     if (options.voltrix.empty() || options.bare.empty()) {
-        std::fputs("usage: bench_startup --voltrix PATH --bare PATH [--runs N] [--settle-ms M]\n", stderr);
+        std::fputs("usage: bench_startup --voltrix PATH --bare PATH [--database-window PATH] [--runs N] "
+                   "[--settle-ms M]\n",
+                   stderr);
         std::exit(2);
     }
     return options;
@@ -168,31 +183,37 @@ Options parse(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     const Options options = parse(argc, argv);
+    std::vector<Contender> contenders{{"Voltrix", options.voltrix, {}, {}},
+                                      {"bare window", options.bare, {}, {}}};
+    // The bare window that also opens the application database: the floor that the database
+    // alone sets under Voltrix.
+    if (!options.databaseWindow.empty())
+        contenders.push_back({"bare window + database", options.databaseWindow, {}, {}});
     MapWatch watch;
-    std::vector<double> voltrixTimes, bareTimes, voltrixMemory, bareMemory;
-    // A start of each first, unmeasured, so that both find their libraries in the page cache.
-    for (const std::string* program : {&options.voltrix, &options.bare})
-        if (!measure(watch, *program, 0))
+    // A start of each first, unmeasured, so that all find their libraries in the page cache.
+    for (const Contender& contender : contenders)
+        if (!measure(watch, contender.path, 0))
             return 1;
     for (int run = 0; run < options.runs; ++run) {
-        const std::optional<Start> voltrix = measure(watch, options.voltrix, options.settleMilliseconds);
-        const std::optional<Start> bare = measure(watch, options.bare, options.settleMilliseconds);
-        if (!voltrix || !bare)
-            return 1;
-        voltrixTimes.push_back(voltrix->millisecondsToMap);
-        voltrixMemory.push_back(voltrix->residentMegabytes);
-        bareTimes.push_back(bare->millisecondsToMap);
-        bareMemory.push_back(bare->residentMegabytes);
-        std::printf("run %2d   Voltrix %7.1f ms %6.1f MB   bare window %7.1f ms %6.1f MB\n", run + 1,
-                    voltrix->millisecondsToMap, voltrix->residentMegabytes, bare->millisecondsToMap,
-                    bare->residentMegabytes);
+        std::printf("run %2d", run + 1);
+        for (Contender& contender : contenders) {
+            const std::optional<Start> start = measure(watch, contender.path, options.settleMilliseconds);
+            if (!start)
+                return 1;
+            contender.times.push_back(start->millisecondsToMap);
+            contender.memory.push_back(start->residentMegabytes);
+            std::printf("   %s %6.1f ms %5.1f MB", contender.name.c_str(), start->millisecondsToMap,
+                        start->residentMegabytes);
+        }
+        std::printf("\n");
     }
-    const double voltrixTime = median(voltrixTimes), bareTime = median(bareTimes);
-    const double voltrixRss = median(voltrixMemory), bareRss = median(bareMemory);
-    std::printf("\nmedian of %d starts      Voltrix   bare window   ratio\n", options.runs);
-    std::printf("first window mapped   %7.1f ms   %7.1f ms   %5.2f\n", voltrixTime, bareTime,
-                voltrixTime / bareTime);
-    std::printf("resident after %d ms %6.1f MB   %7.1f MB   %5.2f\n", options.settleMilliseconds, voltrixRss,
-                bareRss, voltrixRss / bareRss);
+    const double bareTime = median(contenders[1].times), bareMemory = median(contenders[1].memory);
+    std::printf("\nmedian of %d starts        first window mapped      resident after %d ms\n", options.runs,
+                options.settleMilliseconds);
+    for (const Contender& contender : contenders) {
+        const double time = median(contender.times), memory = median(contender.memory);
+        std::printf("%-24s %8.1f ms  ratio %4.2f   %7.1f MB  ratio %4.2f\n", contender.name.c_str(), time,
+                    time / bareTime, memory, memory / bareMemory);
+    }
     return 0;
 }
