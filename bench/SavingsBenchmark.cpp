@@ -1,25 +1,11 @@
 // Time per project of the calculation and its eight display texts.
+#include "common/BenchFixtures.h"
 #include "core/SavingsCalculator.h"
 #include "core/SavingsFormatter.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-ProjectRecord typicalProject() {
-    ProjectRecord record;
-    record.powerUnits = "kW";
-    record.currencyUnits = "$";
-    record.energyRate = "0.12";
-    record.loadPower = "55";
-    record.flowControl = {4, "Fan - Outlet Damper"};
-    record.operation = "250";
-    record.inverterCost = "7800";
-    record.utilityRebate = "500";
-    record.hourEntries = {"0", "0", "0", "1.5", "3", "4.5", "6", "4.5", "2.5", "1.5", "0.5"};
-    record.totalHours = "24";
-    return record;
-}
 
 PowerCurveTable outletDamperCurves() {
     const double fanInverter[] = {4, 4.7, 5.4, 8, 12.9, 20.3, 30.4, 43.5, 59.8, 79.5, 102.9};

@@ -5,6 +5,7 @@
 // above it while printing.
 #include "app/Program.h"
 #include "app/ReportPrinting.h"
+#include "common/BenchFixtures.h"
 #include "files/ProjectFileWriter.h"
 #include "ui/common/UserDialogs.h"
 
@@ -40,39 +41,11 @@ class PrintToFileDialogs : public UserDialogs {
     QStringList installedPrinters() override { return {}; }
 };
 
-long statusKilobytes(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 // From here on the peak resident size counts anew.
 void resetPeakMemory() {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
-}
-
-ProjectRecord typicalProject() {
-    ProjectRecord record;
-    record.projectName = QStringLiteral("Cooling Tower Fan 3");
-    record.projectEngineer = QStringLiteral("A. Engineer");
-    record.projectDate = QStringLiteral("3/14/2025");
-    record.powerUnits = QStringLiteral("kW");
-    record.currencyUnits = QStringLiteral("$");
-    record.energyRate = QStringLiteral("0.12");
-    record.loadPower = QStringLiteral("55");
-    record.flowControl = {4, QStringLiteral("Fan - Outlet Damper")};
-    record.operation = QStringLiteral("250");
-    record.inverterCost = QStringLiteral("7800");
-    record.utilityRebate = QStringLiteral("500");
-    record.hourEntries = {"0", "0", "0", "1.5", "3", "4.5", "6", "4.5", "2.5", "1.5", "0.5"};
-    record.totalHours = QStringLiteral("24");
-    return record;
 }
 
 bool copyProgramData(const QString& from, const QString& to) {

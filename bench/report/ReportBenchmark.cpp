@@ -1,5 +1,6 @@
 // Time per report page: drawn into a PDF file, and recorded then replayed as the printer path
 // does it. Memory: the resident size after the runs is reported as a counter.
+#include "common/BenchFixtures.h"
 #include "report/ReportContent.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPdf.h"
@@ -67,16 +68,6 @@ ReportContent typicalReport() {
     return *ReportContent::compose({"Fan and Pump Voltrix"}, entry, results);
 }
 
-long residentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 void BM_WritePdfFile(benchmark::State& state) {
     const ReportContent report = typicalReport();
     QTemporaryDir folder;
@@ -84,7 +75,7 @@ void BM_WritePdfFile(benchmark::State& state) {
     const QPageSize paper(QPageSize::A4);
     for (auto _ : state)
         benchmark::DoNotOptimize(ReportPdf::write(report, path, paper));
-    state.counters["rss_kB"] = double(residentKilobytes());
+    state.counters["rss_kB"] = double(statusKilobytes("VmRSS:"));
 }
 BENCHMARK(BM_WritePdfFile)->Unit(benchmark::kMillisecond);
 
@@ -109,7 +100,7 @@ void BM_RecordAndReplay(benchmark::State& state) {
         painter.end();
         benchmark::DoNotOptimize(output.data());
     }
-    state.counters["rss_kB"] = double(residentKilobytes());
+    state.counters["rss_kB"] = double(statusKilobytes("VmRSS:"));
 }
 BENCHMARK(BM_RecordAndReplay)->Unit(benchmark::kMillisecond);
 

@@ -70,11 +70,11 @@ bool Program::completeStart() {
         connectUnitChoices();
         m_windows.results->Form_Load();
 
-        // The windows built now get the texts the start screen already shows, and its title
-        // its version again, as when a language is picked.
-        if (!m_shownLanguage.isEmpty()) {
-            m_translator->ApplyTranslation(m_shownLanguage);
-            showVersion();
+        // The windows built now get the texts the start screen already shows; its title, set
+        // anew with them, gets its version back.
+        if (!m_session->translation().language().isEmpty()) {
+            m_translator->placeShownTexts();
+            showVersionInTitle();
         }
         m_windows.productInfo->setVersionData(
             FileMetaData::GetVersionFileVersion(), FileMetaData::GetVersionProductName(),
@@ -147,11 +147,14 @@ void Program::restoreLanguage(const QString& stored) {
         m_windows.title->showLanguage(choice.shown);
     }
     m_translator->ApplyTranslation(choice.shown);
-    m_shownLanguage = choice.shown;
 }
 
 void Program::showVersion() {
     FileMetaData::ReadVersionInfo(programFilePath());
+    showVersionInTitle();
+}
+
+void Program::showVersionInTitle() {
     FrmTitle& title = *m_windows.title;
     title.setWindowTitle(title.windowTitle() + QStringLiteral(" : ") + FileMetaData::GetVersionFileVersion());
 }

@@ -50,6 +50,7 @@ class Program {
     void connectUnitChoices();
     void restoreLanguage(const QString& stored);
     void showVersion();
+    void showVersionInTitle();
     void languagePicked(const QString& language);
     void reportFault(const QString& message);
 
@@ -61,7 +62,6 @@ class Program {
     std::unique_ptr<Translator> m_translator;
     std::unique_ptr<ReportPrinting> m_reportPrinting;
     UserSettings::Choices m_storedChoices; // as the start-up found them
-    QString m_shownLanguage;               // the language applied at start
     QString m_languageFault;               // reported once, when the start-up has finished
     bool m_exitAskedDuringStart = false;   // the start screen was closed before the navigator was there
 };

@@ -7,8 +7,14 @@
 
 void Translator::ApplyTranslation(const QString& language) {
     // All 50 rows are read before any is shown, so a language without a column changes nothing.
-    const Translation& texts = m_session.readTranslation(language);
+    place(m_session.readTranslation(language));
+}
 
+void Translator::placeShownTexts() {
+    place(m_session.translation());
+}
+
+void Translator::place(const Translation& texts) {
     for (const TranslationPlacement::Caption& placed : TranslationPlacement::Captions) {
         // At start the start screen is translated before the other windows are built.
         QWidget* target = m_windows.named(QLatin1String(placed.window));

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Session;
+class Translation;
 struct Windows;
 
 // Puts the texts of a language onto the windows.
@@ -14,8 +15,12 @@ class Translator {
     // captions, the method list (its selection kept) and the drive curve's name. Throws
     // DatabaseError, changing nothing, when the language names no column.
     void ApplyTranslation(const QString& language);
+    // Puts the texts read last onto the windows again, on those built since among them.
+    void placeShownTexts();
 
   private:
+    void place(const Translation& texts);
+
     Windows& m_windows;
     Session& m_session;
 };

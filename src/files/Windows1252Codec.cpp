@@ -58,6 +58,15 @@ QString Windows1252Codec::decode(QByteArrayView bytes) const {
 }
 
 std::optional<QByteArray> Windows1252Codec::encode(QStringView text) const {
+    return encodeAs(text, Unstorable::Refuse);
+}
+
+QByteArray Windows1252Codec::encodeReplacing(QStringView text) const {
+    return encodeAs(text, Unstorable::Replace).value_or(QByteArray());
+}
+
+std::optional<QByteArray> Windows1252Codec::encodeAs(QStringView text, Unstorable unstorable) const {
+    // Every UTF-16 unit gives one byte at most, so the result is never longer than the input.
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* in = reinterpret_cast<char*>(const_cast<QChar*>(text.data()));
     size_t inLeft = static_cast<size_t>(text.size()) * sizeof(char16_t);
@@ -67,16 +76,27 @@ std::optional<QByteArray> Windows1252Codec::encode(QStringView text) const {
     while (inLeft > 0) {
         if (iconv(m_fromUnicode, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1))
             break;
-        if (errno != EILSEQ || inLeft < sizeof(char16_t))
+        if ((errno != EILSEQ && errno != EINVAL) || inLeft < sizeof(char16_t) || outLeft == 0)
             return std::nullopt;
         char16_t unit = 0;
         std::memcpy(&unit, in, sizeof unit);
-        if (!isUndefinedByte(unit) || outLeft == 0)
+        size_t units = 1;
+        if (isUndefinedByte(unit)) {
+            *out = static_cast<char>(unit);
+        } else if (unstorable == Unstorable::Replace) {
+            *out = '?';
+            char16_t next = 0;
+            if (inLeft >= 2 * sizeof(char16_t))
+                std::memcpy(&next, in + sizeof unit, sizeof next);
+            if (QChar::isHighSurrogate(unit) && QChar::isLowSurrogate(next))
+                units = 2;
+        } else {
             return std::nullopt;
-        *out++ = static_cast<char>(unit);
+        }
+        ++out;
         --outLeft;
-        in += sizeof unit;
-        inLeft -= sizeof unit;
+        in += units * sizeof unit;
+        inLeft -= units * sizeof unit;
     }
     if (inLeft > 0)
         return std::nullopt;

@@ -27,7 +27,14 @@ class Windows1252Codec {
     // Empty when the text holds a character that Windows-1252 cannot store.
     std::optional<QByteArray> encode(QStringView text) const;
 
+    // Each character that Windows-1252 cannot store becomes "?", as the Windows "A" calls
+    // write it; a character outside the 16-bit plane is one character and gives one "?".
+    QByteArray encodeReplacing(QStringView text) const;
+
   private:
+    enum class Unstorable { Refuse, Replace };
+    std::optional<QByteArray> encodeAs(QStringView text, Unstorable unstorable) const;
+
     iconv_t m_toUnicode;
     iconv_t m_fromUnicode;
 };

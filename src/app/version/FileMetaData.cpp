@@ -3,7 +3,7 @@
 #include "app/version/TranslationCode.h"
 #include "app/version/VersionBlock.h"
 #include "app/version/VersionData.h"
-#include "app/version/Windows1252.h"
+#include "files/Windows1252Codec.h"
 
 namespace FileMetaData {
 namespace {
@@ -36,10 +36,12 @@ void ReadVersionInfo(const QString& path) {
         code = QStringLiteral("04090000");
     }
 
+    // The values are handed out in the 8-bit code page, as the Windows "A" calls do.
+    static const Windows1252Codec codePage;
     for (QString& entry : versionStrings) {
         const auto value = block.queryValue(QStringLiteral("\\StringFileInfo\\%1\\%2").arg(code, entry));
         if (value && value->length > 0) {
-            entry = Windows1252::decode(QByteArrayView(value->address, value->length - 1));
+            entry = codePage.decode(QByteArrayView(value->address, value->length - 1));
         }
     }
 }

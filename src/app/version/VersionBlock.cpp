@@ -1,6 +1,6 @@
 #include "app/version/VersionBlock.h"
 
-#include "app/version/Windows1252.h"
+#include "files/Windows1252Codec.h"
 
 #include <QtEndian>
 
@@ -44,7 +44,8 @@ std::optional<VersionValue> VersionBlock::queryValue(QStringView subBlock) {
         text.append(QChar(wordAt(node->valueStart + 2 * i)));
     }
     // One byte per character at most, so the copy fits in the space of its original.
-    const QByteArray ansi = Windows1252::encode(text);
+    static const Windows1252Codec codePage;
+    const QByteArray ansi = codePage.encodeReplacing(text);
     char* copy = m_ansiCopies.data() + node->valueStart;
     std::memcpy(copy, ansi.constData(), size_t(ansi.size()));
     return VersionValue{copy, quint32(ansi.size())};
